@@ -1,0 +1,63 @@
+// The user's decimal separator and fixed-point formatting with it.
+#include "R_Locale.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+char gDecimalSeparator = '.';
+
+std::string LocaleName() {
+  for (const char* var : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v && *v) return v;
+  }
+  return "C";
+}
+
+char SeparatorByLanguage(std::string_view name) {
+  const std::string_view lang = name.substr(0, name.find_first_of("_.@"));
+  // Languages whose usual decimal separator is a comma.
+  static constexpr std::string_view kComma[] = {
+      "cs", "sk", "pl", "de", "fr", "es", "it", "pt", "nl", "ru", "uk", "hu", "ro", "sl",
+      "hr", "sr", "bg", "da", "nb", "nn", "no", "sv", "fi", "et", "lv", "lt", "el", "tr",
+      "be", "ca", "eu", "gl", "is", "id", "vi", "az", "kk", "mk", "sq", "bs"};
+  for (std::string_view l : kComma)
+    if (lang == l) return ',';
+  return '.';
+}
+
+}  // namespace
+
+char DecimalSeparator() { return gDecimalSeparator; }
+void SetDecimalSeparator(char separator) { gDecimalSeparator = separator; }
+
+char DecimalSeparatorFromEnvironment() {
+  const std::string name = LocaleName();
+  if (name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0) return '.';
+  if (locale_t loc = newlocale(LC_NUMERIC_MASK, name.c_str(), static_cast<locale_t>(0))) {
+    const char* radix = nl_langinfo_l(RADIXCHAR, loc);
+    const char sep = radix && radix[0] && !radix[1] ? radix[0] : '.';
+    freelocale(loc);
+    return sep;
+  }
+  return SeparatorByLanguage(name);
+}
+
+void InitDecimalSeparatorFromEnvironment() { SetDecimalSeparator(DecimalSeparatorFromEnvironment()); }
+
+std::string FormatFixed(double v, int decimals) {
+  if (!std::isfinite(v)) return std::isnan(v) ? "NaN" : (v > 0 ? "INF" : "-INF");
+  char buf[400];
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  std::string s(buf, res.ptr);
+  if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+  if (const auto dot = s.find('.'); dot != std::string::npos) s[dot] = gDecimalSeparator;
+  return s;
+}

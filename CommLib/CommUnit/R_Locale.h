@@ -1,0 +1,20 @@
+// The user's decimal separator: one process-wide setting, taken from the
+// environment's locale at start-up (LC_ALL, then LC_NUMERIC, then LANG) and
+// settable by tests. Numbers shown to the user use it; numbers in files never do.
+#pragma once
+
+#include <string>
+
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+// The separator the environment's locale names: from the C library's locale
+// data when that locale is installed, otherwise from the language part of the
+// name (a comma for Czech, Slovak, Polish, German and the other languages that
+// write one), "." for C, POSIX and unknown names.
+char DecimalSeparatorFromEnvironment();
+void InitDecimalSeparatorFromEnvironment();
+
+// v with exactly `decimals` digits after the user's decimal separator, like the
+// format "0.00"; a value that rounds to zero carries no minus sign.
+std::string FormatFixed(double v, int decimals);

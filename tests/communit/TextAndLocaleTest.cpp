@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "R_Locale.h"
+#include "R_TextCodec.h"
+
+using namespace std::string_literals;
+
+TEST(TextCodec, Cp1250RoundTripOfCzechLetters) {
+  const std::string czech = "Příliš žluťoučký kůň úpěl ďábelské ódy";
+  const std::string bytes = Utf8ToCp1250(czech);
+  EXPECT_EQ(bytes.size(), 38u);  // one byte a letter
+  EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xF8);  // ř
+  EXPECT_EQ(Cp1250ToUtf8(bytes), czech);
+  EXPECT_EQ(Utf8ToCp1250("€ 日"), "\x80 ?");
+  // Undefined bytes survive a round trip.
+  EXPECT_EQ(Utf8ToCp1250(Cp1250ToUtf8("\x81\x98")), "\x81\x98");
+}
+
+TEST(TextCodec, DecodeTextBytesByMarkAndValidity) {
+  struct Case {
+    std::string bytes, text;
+  };
+  const Case cases[] = {
+      {"abc", "abc"},
+      {"\xEF\xBB\xBF" "k\xC5\xAF\xC5\x88", "kůň"},
+      {"k\xF9\xF2", "kůň"},                    // not UTF-8: Windows-1250
+      {"\xFF\xFEk\x00o\x01"s, "ků"},            // UTF-16 LE
+      {"\xFE\xFF\x00k\x01o"s, "ků"},            // UTF-16 BE
+      {"\xFF\xFE\x3D\xD8\x00\xDE"s, "\xF0\x9F\x98\x80"},  // surrogate pair
+      {"\xFF\xFE\x00\xD8"s, "\xEF\xBF\xBD"},    // lone surrogate
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DecodeTextBytes(c.bytes), c.text) << c.bytes;
+}
+
+TEST(TextCodec, Utf8Validation) {
+  EXPECT_TRUE(IsValidUtf8("plain ascii text longer than eight bytes"));
+  EXPECT_TRUE(IsValidUtf8("\xE0\xA4\x85"));
+  EXPECT_FALSE(IsValidUtf8("\xC0\x80"));          // overlong
+  EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));      // surrogate
+  EXPECT_FALSE(IsValidUtf8("abcdefgh\xC5"));      // truncated
+  EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80"));  // beyond U+10FFFF
+  size_t pos = 0;
+  EXPECT_EQ(NextUtf8("\xC5\xAFx", pos), U'ů');
+  EXPECT_EQ(pos, 2u);
+}
+
+TEST(Locale, SeparatorFromEnvironmentAndFixedFormat) {
+  struct Case {
+    const char* lang;
+    char sep;
+  };
+  const Case cases[] = {{"cs_CZ.UTF-8", ','}, {"de_DE", ','}, {"en_US.UTF-8", '.'}, {"C", '.'}};
+  for (const Case& c : cases) {
+    setenv("LC_ALL", c.lang, 1);
+    EXPECT_EQ(DecimalSeparatorFromEnvironment(), c.sep) << c.lang;
+  }
+  unsetenv("LC_ALL");
+
+  SetDecimalSeparator(',');
+  EXPECT_EQ(FormatFixed(12.345, 1), "12,3");
+  EXPECT_EQ(FormatFixed(-0.001, 2), "0,00");
+  EXPECT_EQ(FormatFixed(2, 2), "2,00");
+  SetDecimalSeparator('.');
+  EXPECT_EQ(FormatFixed(291.9, 1), "291.9");
+}

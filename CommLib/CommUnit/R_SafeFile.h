@@ -1,0 +1,16 @@
+// Replacing a file without ever leaving it half-written: the bytes go to a
+// temporary file in the same folder, which is flushed to the disk and renamed
+// over the target only when everything was written.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Returns true on success. On failure the target is untouched, the temporary
+// file is gone, and error holds the operating system's reason.
+bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes,
+                        std::string& error);
+
+// Reads a whole file; on failure returns false with the operating system's reason.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error);

@@ -102,7 +102,12 @@ std::optional<std::string> Token(std::string_view text) {
   for (char c : text) quote = quote || IsBlank(c);
   if (!quote) return std::string(text);
   if (text.find('"') != std::string_view::npos) return std::nullopt;
-  return "\"" + std::string(text) + "\"";
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
 }
 
 bool AppendNumber(std::string& out, double v) {

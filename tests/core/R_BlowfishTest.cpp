@@ -152,7 +152,7 @@ TEST(BlowfishCfb8, PiecesGiveTheSameBytesAsOnePass) {
   const auto plain = RandomBytes(5000, 2);
   auto whole = plain;
   TBlowfishCfb8("key").Encipher(whole.data(), whole.size());
-  const size_t steps[] = {0, 1, 7, 8, 9, 3, 1000, 2, 3972};
+  const size_t steps[] = {0, 1, 7, 8, 9, 3, 1000, 2, 3970};
   auto pieces = plain;
   TBlowfishCfb8 cipher("key");
   size_t pos = 0;

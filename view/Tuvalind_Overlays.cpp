@@ -137,9 +137,11 @@ void TOverlays::Grid() {
   if (!(std::fabs(FY0) < kCountable && std::fabs(FY1) < kCountable && std::fabs(FX0) < kCountable &&
         std::fabs(FX1) < kCountable))
     return;
-  for (double i = std::trunc(FY0 / 10) + 1; i <= std::trunc(FY1 / 10); ++i)
+  // Every multiple of 10 m above the low bound up to and including the high
+  // one; floor rather than truncation keeps that true for negative coordinates.
+  for (double i = std::floor(FY0 / 10) + 1; i <= std::floor(FY1 / 10); ++i)
     FCanvas.DrawLine(P(10 * i, FX0, FH0), P(10 * i, FX1, FH0), Opacity);
-  for (double i = std::trunc(FX0 / 10) + 1; i <= std::trunc(FX1 / 10); ++i)
+  for (double i = std::floor(FX0 / 10) + 1; i <= std::floor(FX1 / 10); ++i)
     FCanvas.DrawLine(P(FY0, 10 * i, FH0), P(FY1, 10 * i, FH0), Opacity);
 }
 

@@ -6,6 +6,7 @@
 
 #include "R_Locale.h"
 #include "R_SurveyGeometry.h"
+#include "Report_Angles.h"
 #include "Report_Selection.h"
 
 namespace {
@@ -32,6 +33,7 @@ void PassOverShots(const TTuvaFile& file, int selSection, TStatistika& s) {
     s.SumLen += dist;
     s.SumIncl += std::fabs(vert) * dist;
     // A shot and its reverse count as one direction.
+    hor = SettledAzimuth(hor);
     if (hor >= 200) hor -= 200;
     s.Bins[std::clamp(static_cast<int>(hor / 10), 0, kClasses - 1)] += dist;
     if (dist > s.MaxLen) {
@@ -100,7 +102,7 @@ std::vector<std::string> StatistikaLines(const TTuvaFile& file, int selSection) 
     file.CalcEdge(s.FarA, s.FarB, dist, hor, vert);
     lines.push_back("Největší vzdal. mezi body: " + file.MainPoints[s.FarA].Name + " - " +
                     file.MainPoints[s.FarB].Name + "   " + FormatFixed(dist, 2) + " m");
-    lines.push_back("            azimut, sklon: " + FormatFixed(hor, 1) + " g,    " +
+    lines.push_back("            azimut, sklon: " + FormatAzimuth(hor, 1) + " g,    " +
                     FormatFixed(vert, 1) + " g");
   } else {
     lines.push_back("Největší vzdal. mezi body: -");
@@ -109,16 +111,14 @@ std::vector<std::string> StatistikaLines(const TTuvaFile& file, int selSection) 
   lines.emplace_back();
   lines.push_back("Počet záměr:               " + std::to_string(s.Count));
   lines.push_back("Celková délka záměr:       " + FormatFixed(s.SumLen, 2) + " m");
-  lines.push_back("Průměrná délka záměr:      " +
-                  Ratio(s.SumLen, s.Count, 2, " m"));
+  lines.push_back("Průměrná délka záměr:      " + Ratio(s.SumLen, s.Count, 2, " m"));
   // Weighted by length, so shots of zero length give no mean.
-  lines.push_back("Průměrný sklon záměr:      " +
-                  Ratio(s.SumIncl, s.SumLen, 1, " g"));
+  lines.push_back("Průměrný sklon záměr:      " + Ratio(s.SumIncl, s.SumLen, 1, " g"));
   lines.push_back("Nejdelší záměra:           " +
-                  (s.LongA < 0 ? std::string("-")
-                               : file.MainPoints[s.LongA].Name + ", " +
-                                     file.MainPoints[s.LongB].Name + " - " +
-                                     FormatFixed(s.MaxLen, 2) + " m"));
+                  (s.LongA < 0
+                       ? std::string("-")
+                       : file.MainPoints[s.LongA].Name + ", " + file.MainPoints[s.LongB].Name +
+                             " - " + FormatFixed(s.MaxLen, 2) + " m"));
   lines.emplace_back();
   lines.push_back("Rozložení směrů:");
   for (int k = 0; k < kClasses; ++k) {

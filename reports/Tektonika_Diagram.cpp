@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "R_Locale.h"
+#include "Report_Angles.h"
 
 namespace {
 
@@ -101,7 +102,8 @@ std::string TektonikaHoverText(const TTuvaFile& file, int j) {
       l.Section >= 0 && l.Section < static_cast<int>(file.MainSections.size())
           ? file.MainSections[l.Section].Name
           : std::string();
-  return "Záměra: " + lower + " - " + upper + "   " + section + "   Délka: " +
-         FormatFixed(length, 2) + " m " + "   Azimut: " + FormatFixed(up.Azimuth, 1) + " g " +
+  return "Záměra: " + lower + " - " + upper + "   " + section +
+         "   Délka: " + FormatFixed(length, 2) + " m " +
+         "   Azimut: " + FormatAzimuth(up.Azimuth, 1) + " g " +
          "   Sklon: " + FormatFixed(up.Inclination, 1) + " g";
 }

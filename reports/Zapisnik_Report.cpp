@@ -2,6 +2,7 @@
 #include "Zapisnik_Report.h"
 
 #include "R_Locale.h"
+#include "Report_Angles.h"
 #include "Report_Selection.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::vector<std::string> ZapisnikLines(const TTuvaFile& file, int selSection) {
     FillTo(line, 20);
     line += FormatFixed(dist, 2);
     FillTo(line, 30);
-    line += FormatFixed(hor, 1);
+    line += FormatAzimuth(hor, 1);
     FillTo(line, 40);
     line += FormatFixed(vert, 1);
     lines.push_back(std::move(line));

@@ -261,3 +261,18 @@ TEST(XmlReader, LoadingAppendsToWhatTheNodeHolds) {
   EXPECT_EQ(n.GetChildCount(), 2);
   EXPECT_EQ(n.AttributeList().size(), 2u);
 }
+
+TEST(XmlReader, PushBackAcrossTheReadBufferBoundary) {
+  // The reader takes the stream in 64 KiB blocks; the "<" of a child and the
+  // byte after it, pushed back together, may stand on both sides of a block end.
+  for (size_t pad = 65520; pad <= 65540; ++pad) {
+    const std::string bytes = "<R>" + std::string(pad, ' ') + "<C a=\"1\">v</C><D/></R>";
+    TMemoryStream m(bytes);
+    TXmlNode n;
+    ASSERT_TRUE(n.ReadData(m)) << pad;
+    ASSERT_EQ(n.GetChildCount(), 2) << pad;
+    EXPECT_EQ(n.Read("C"), TVariant("v"));
+    EXPECT_EQ(n.GetValue().StringRef().size(), pad);
+    EXPECT_EQ(m.Position(), static_cast<int64_t>(bytes.size()));
+  }
+}

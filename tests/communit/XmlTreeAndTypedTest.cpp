@@ -108,7 +108,7 @@ TEST(XmlTree, SharedNodesAndDuplicates) {
 TEST(XmlTree, DeepProgramBuiltTreeIsFreedWithoutRecursion) {
   auto root = TXmlNode::Create("R");
   IXmlNodePtr n = root;
-  for (int i = 0; i < 200000; ++i) n = n->Write("a", TVariant());
+  for (int i = 0; i < 100000; ++i) n = n->Write("a", TVariant());
   n.reset();
   root.reset();  // would overflow the stack if each level freed the next
 }

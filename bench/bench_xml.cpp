@@ -152,10 +152,11 @@ int main(int argc, char** argv) {
       const double secs = it == gRunTime.end() ? 0 : cpu ? it->second.Cpu : it->second.Wall;
       return secs > 0 ? mb / secs : 0.0;
     };
-    std::printf("document %.1f MB, %s time: write %.0f MB/s; read ours %.0f MB/s, "
-                "libxml2 xmlReadMemory %.0f MB/s, ours/libxml2 = %.2f\n",
-                mb, cpu ? "processor" : "wall", rate("write"), rate("ours"), rate("libxml2"),
-                rate("libxml2") > 0 ? rate("ours") / rate("libxml2") : 0.0);
+    std::printf(
+        "document %.1f MB, %s time: write %.0f MB/s; read ours %.0f MB/s, "
+        "libxml2 xmlReadMemory %.0f MB/s, ours/libxml2 = %.2f\n",
+        mb, cpu ? "processor" : "wall", rate("write"), rate("ours"), rate("libxml2"),
+        rate("libxml2") > 0 ? rate("ours") / rate("libxml2") : 0.0);
   }
   return 0;
 }

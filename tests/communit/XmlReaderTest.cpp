@@ -36,8 +36,9 @@ TEST(XmlReader, ValuesAsTheFormatDefinesThem) {
       {"<A>a&quot;b x &amp; y 1 &lt; 2 &gt; 0</A>", TVariant("a\"b x & y 1 < 2 > 0")},
       {"<A>&amp;lt;</A>", TVariant("&lt;")},  // replaced text is not scanned again
       {"<A>&copy; &nbsp;&#65;&#x42;&#x62;&#zz;</A>", TVariant(std::string("@copy;  ABb\0", 12))},
-      {"<A>&#8364;&#65601;</A>", TVariant("\xE2\x82\xAC" "A")},  // low 16 bits only
-      {"<A>a & b</A>", TVariant("a & b")},                       // no ";": left unchanged
+      {"<A>&#8364;&#65601;</A>", TVariant("\xE2\x82\xAC"
+                                          "A")},                    // low 16 bits only
+      {"<A>a & b</A>", TVariant("a & b")},                          // no ";": left unchanged
       {"<A>k\xC5\xAF\xF9</A>", TVariant("k\xC5\xAF\xEF\xBF\xBD")},  // malformed UTF-8
       {"<A>it's</A>", TVariant("it's")},
   };
@@ -85,8 +86,11 @@ TEST(XmlReader, ParentValuesAreTheIndentationBeforeTheFirstChild) {
 }
 
 TEST(XmlReader, EscapedValuesSurviveARoundTrip) {
-  const std::string values[] = {"a\"b", "x & y", "1 < 2 > 0", "a\r\nb", "&lt;", " lead trail ",
-                                "\t", "\xE2\x82\xAC\xF0\x9F\x98\x80", "@copy;", ""};
+  const std::string values[] = {"a\"b",      "x & y",
+                                "1 < 2 > 0", "a\r\nb",
+                                "&lt;",      " lead trail ",
+                                "\t",        "\xE2\x82\xAC\xF0\x9F\x98\x80",
+                                "@copy;",    ""};
   TXmlDocument doc("Doc");
   for (const std::string& v : values) {
     IXmlNodePtr n = doc.GetDocumentElement()->Write("V", v, v, v);

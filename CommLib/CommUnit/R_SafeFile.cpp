@@ -23,8 +23,7 @@ mode_t FileModeFromUmask() {
 bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes,
                         std::string& error) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) about
-  // the operator+ chain.
+  // Built by appending: g++ 12 at -O2 warns falsely (-Wrestrict) on "." + string.
   std::string name = ".";
   name += path.filename().string();
   name += ".tmp-XXXXXX";

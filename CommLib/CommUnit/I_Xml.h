@@ -73,13 +73,11 @@ class IXmlNode {
 
   // Typed writers: each appends a child through Write and returns it.
   virtual IXmlNodePtr WriteStr(const std::string& name, const std::string& value,
-                               const std::string& caption = "",
-                               const std::string& description = "",
+                               const std::string& caption = "", const std::string& description = "",
                                TXmlCode code = xcNone) = 0;
   virtual IXmlNodePtr WriteUniStr(const std::string& name, const std::string& value,
                                   const std::string& caption = "",
-                                  const std::string& description = "",
-                                  TXmlCode code = xcNone) = 0;
+                                  const std::string& description = "", TXmlCode code = xcNone) = 0;
   virtual IXmlNodePtr WriteInteger(const std::string& name, int64_t value,
                                    const std::string& caption = "",
                                    const std::string& description = "") = 0;

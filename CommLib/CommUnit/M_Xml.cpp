@@ -54,11 +54,21 @@ void AppendEscaped(std::string& out, std::string_view text, bool nbspForSpace) {
     out.append(text.data() + run, i - run);
     run = i + 1;
     switch (c) {
-      case ' ': out += "&nbsp;"; break;
-      case '"': out += "&quot;"; break;
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
+      case ' ':
+        out += "&nbsp;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
       default:
         out += "&#";
         out += std::to_string(c);
@@ -302,8 +312,8 @@ bool TXmlReader::Fail(std::string_view text) {
   after.resize(static_cast<size_t>(std::max<int64_t>(0, FStream.Read(after.data(), 31))));
   std::string context = before + " ^" + after;
   std::erase_if(context, [](char c) { return c == '\r' || c == '\n'; });
-  LogWrite(TLogLevel::Err, "TXmlNode.ReadData: " + std::string(text) + "<br><plaintext>" +
-                               context + "</plaintext>");
+  LogWrite(TLogLevel::Err, "TXmlNode.ReadData: " + std::string(text) + "<br><plaintext>" + context +
+                               "</plaintext>");
   return false;
 }
 
@@ -543,23 +553,22 @@ IXmlNodePtr TXmlNode::WriteFloat(const std::string& name, double value, int decP
 }
 
 IXmlNodePtr TXmlNode::WriteDateTime(const std::string& name, double value,
-                                    const std::string& caption,
-                                    const std::string& description) {
+                                    const std::string& caption, const std::string& description) {
   return Write(name, DateTimeToIso(value), caption, description);
 }
 
-IXmlNodePtr TXmlNode::WriteDate(const std::string& name, double value,
-                                const std::string& caption, const std::string& description) {
+IXmlNodePtr TXmlNode::WriteDate(const std::string& name, double value, const std::string& caption,
+                                const std::string& description) {
   return Write(name, DateToIso(value), caption, description);
 }
 
-IXmlNodePtr TXmlNode::WriteTime(const std::string& name, double value,
-                                const std::string& caption, const std::string& description) {
+IXmlNodePtr TXmlNode::WriteTime(const std::string& name, double value, const std::string& caption,
+                                const std::string& description) {
   return Write(name, TimeToIso(value), caption, description);
 }
 
-IXmlNodePtr TXmlNode::WriteBoolean(const std::string& name, bool value,
-                                   const std::string& caption, const std::string& description) {
+IXmlNodePtr TXmlNode::WriteBoolean(const std::string& name, bool value, const std::string& caption,
+                                   const std::string& description) {
   return Write(name, value ? "true" : "false", caption, description);
 }
 
@@ -613,8 +622,7 @@ std::string TXmlNode::ReadStr(std::string_view name, int index, const std::strin
   return text;
 }
 
-std::string TXmlNode::ReadUniStr(std::string_view name, int index,
-                                 const std::string& def) const {
+std::string TXmlNode::ReadUniStr(std::string_view name, int index, const std::string& def) const {
   const IXmlNodePtr n = Find(name, index);
   if (!n || n->GetValue().IsNull()) return def;
   std::string text = n->GetValue().ToString();

@@ -62,8 +62,7 @@ class TXmlNode : public IXmlNode {
   IXmlNodePtr Duplicate() const override;
 
   void Add(IXmlNodePtr node) override;
-  IXmlNodePtr Write(const std::string& name, const TVariant& value,
-                    const std::string& caption = "",
+  IXmlNodePtr Write(const std::string& name, const TVariant& value, const std::string& caption = "",
                     const std::string& description = "") override;
   IXmlNodePtr WriteStr(const std::string& name, const std::string& value,
                        const std::string& caption = "", const std::string& description = "",
@@ -71,21 +70,18 @@ class TXmlNode : public IXmlNode {
   IXmlNodePtr WriteUniStr(const std::string& name, const std::string& value,
                           const std::string& caption = "", const std::string& description = "",
                           TXmlCode code = xcNone) override;
-  IXmlNodePtr WriteInteger(const std::string& name, int64_t value,
-                           const std::string& caption = "",
+  IXmlNodePtr WriteInteger(const std::string& name, int64_t value, const std::string& caption = "",
                            const std::string& description = "") override;
   IXmlNodePtr WriteFloat(const std::string& name, double value, int decPlaces,
                          const std::string& caption = "",
                          const std::string& description = "") override;
-  IXmlNodePtr WriteDateTime(const std::string& name, double value,
-                            const std::string& caption = "",
+  IXmlNodePtr WriteDateTime(const std::string& name, double value, const std::string& caption = "",
                             const std::string& description = "") override;
   IXmlNodePtr WriteDate(const std::string& name, double value, const std::string& caption = "",
                         const std::string& description = "") override;
   IXmlNodePtr WriteTime(const std::string& name, double value, const std::string& caption = "",
                         const std::string& description = "") override;
-  IXmlNodePtr WriteBoolean(const std::string& name, bool value,
-                           const std::string& caption = "",
+  IXmlNodePtr WriteBoolean(const std::string& name, bool value, const std::string& caption = "",
                            const std::string& description = "") override;
 
   IXmlNodePtr Find(std::string_view name, int index = 0) const override;

@@ -90,8 +90,8 @@ double ParseIso(std::string_view text, bool date, bool time, const char* prefix)
     ok = p.Field(4, '-', parts.Year) && p.Field(2, '-', parts.Month) &&
          p.Field(2, time ? 'T' : 0, parts.Day);
   if (ok && time)
-    ok = p.Field(2, ':', parts.Hour) && p.Field(2, ':', parts.Minute) &&
-         p.Field(2, 0, parts.Second);
+    ok =
+        p.Field(2, ':', parts.Hour) && p.Field(2, ':', parts.Minute) && p.Field(2, 0, parts.Second);
   if (!ok) return Rejected(prefix, p.Reason());
   if (!date) {
     if (parts.Hour > 23 || parts.Minute > 59 || parts.Second > 59)
@@ -124,18 +124,18 @@ bool DecodeDateTime(double value, TDateTimeParts& parts) {
 }
 
 bool EncodeDateTime(const TDateTimeParts& parts, double& value) {
-  if (parts.Year < 1 || parts.Year > 9999 || parts.Month < 1 || parts.Month > 12 ||
-      parts.Day < 1 || parts.Day > DaysInMonth(parts.Year, parts.Month) || parts.Hour < 0 ||
-      parts.Hour > 23 || parts.Minute < 0 || parts.Minute > 59 || parts.Second < 0 ||
-      parts.Second > 59 || parts.MilliSecond < 0 || parts.MilliSecond > 999)
+  if (parts.Year < 1 || parts.Year > 9999 || parts.Month < 1 || parts.Month > 12 || parts.Day < 1 ||
+      parts.Day > DaysInMonth(parts.Year, parts.Month) || parts.Hour < 0 || parts.Hour > 23 ||
+      parts.Minute < 0 || parts.Minute > 59 || parts.Second < 0 || parts.Second > 59 ||
+      parts.MilliSecond < 0 || parts.MilliSecond > 999)
     return false;
-  const auto days = static_cast<double>(
-      DaysFromCivil(parts.Year, static_cast<unsigned>(parts.Month),
-                    static_cast<unsigned>(parts.Day)) +
-      kEpochToUnix);
-  const double time = (((parts.Hour * 60.0 + parts.Minute) * 60.0 + parts.Second) * 1000.0 +
-                       parts.MilliSecond) /
-                      kMsPerDay;
+  const auto days =
+      static_cast<double>(DaysFromCivil(parts.Year, static_cast<unsigned>(parts.Month),
+                                        static_cast<unsigned>(parts.Day)) +
+                          kEpochToUnix);
+  const double time =
+      (((parts.Hour * 60.0 + parts.Minute) * 60.0 + parts.Second) * 1000.0 + parts.MilliSecond) /
+      kMsPerDay;
   // Before the epoch the fraction still counts forward from midnight.
   value = days >= 0 ? days + time : days - time;
   return true;

@@ -16,11 +16,16 @@ std::string& FileName() {
 
 const char* LogLevelText(TLogLevel level) {
   switch (level) {
-    case TLogLevel::Sec: return "SEC";
-    case TLogLevel::Err: return "ERR";
-    case TLogLevel::Wrn: return "WRN";
-    case TLogLevel::Inf: return "INF";
-    case TLogLevel::Dbg: return "DBG";
+    case TLogLevel::Sec:
+      return "SEC";
+    case TLogLevel::Err:
+      return "ERR";
+    case TLogLevel::Wrn:
+      return "WRN";
+    case TLogLevel::Inf:
+      return "INF";
+    case TLogLevel::Dbg:
+      return "DBG";
   }
   return "???";
 }
@@ -34,7 +39,8 @@ void LogWrite(TLogLevel level, std::string_view text) {
   if (!f) return;
   const auto now = std::chrono::system_clock::now();
   const std::time_t secs = std::chrono::system_clock::to_time_t(now);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()) % 1000;
   std::tm tm{};
   localtime_r(&secs, &tm);
   char stamp[96];

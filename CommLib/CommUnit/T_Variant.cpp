@@ -28,8 +28,8 @@ std::string DateText(double days) {
   if (p.Hour == 0 && p.Minute == 0 && p.Second == 0)
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", p.Year, p.Month, p.Day);
   else
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", p.Year, p.Month, p.Day,
-                  p.Hour, p.Minute, p.Second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", p.Year, p.Month, p.Day, p.Hour,
+                  p.Minute, p.Second);
   return buf;
 }
 
@@ -38,12 +38,18 @@ std::string DateText(double days) {
 std::string TVariant::ToString() const {
   switch (Type()) {
     case TVarType::Null:
-    case TVarType::Empty: return "";
-    case TVarType::String: return std::get<std::string>(FData);
-    case TVarType::Integer: return std::to_string(std::get<int64_t>(FData));
-    case TVarType::Double: return FloatToStrGeneral(std::get<double>(FData), DecimalSeparator());
-    case TVarType::Boolean: return std::get<bool>(FData) ? "True" : "False";
-    case TVarType::Date: return DateText(std::get<TDateTag>(FData).Days);
+    case TVarType::Empty:
+      return "";
+    case TVarType::String:
+      return std::get<std::string>(FData);
+    case TVarType::Integer:
+      return std::to_string(std::get<int64_t>(FData));
+    case TVarType::Double:
+      return FloatToStrGeneral(std::get<double>(FData), DecimalSeparator());
+    case TVarType::Boolean:
+      return std::get<bool>(FData) ? "True" : "False";
+    case TVarType::Date:
+      return DateText(std::get<TDateTag>(FData).Days);
   }
   return "";
 }
@@ -56,8 +62,10 @@ const std::string& TVariant::StringRef() const {
 
 int64_t TVariant::ToInt64(int64_t def) const {
   switch (Type()) {
-    case TVarType::Integer: return std::get<int64_t>(FData);
-    case TVarType::Boolean: return std::get<bool>(FData) ? -1 : 0;
+    case TVarType::Integer:
+      return std::get<int64_t>(FData);
+    case TVarType::Boolean:
+      return std::get<bool>(FData) ? -1 : 0;
     case TVarType::String: {
       long long v = 0;
       return TextToInt64(std::get<std::string>(FData), v) ? v : def;
@@ -67,29 +75,38 @@ int64_t TVariant::ToInt64(int64_t def) const {
       const double d = ToDouble();
       return d > -9.2e18 && d < 9.2e18 ? static_cast<int64_t>(std::llround(d)) : def;
     }
-    default: return def;
+    default:
+      return def;
   }
 }
 
 double TVariant::ToDouble(double def) const {
   switch (Type()) {
-    case TVarType::Integer: return static_cast<double>(std::get<int64_t>(FData));
-    case TVarType::Double: return std::get<double>(FData);
-    case TVarType::Boolean: return std::get<bool>(FData) ? -1 : 0;
-    case TVarType::Date: return std::get<TDateTag>(FData).Days;
+    case TVarType::Integer:
+      return static_cast<double>(std::get<int64_t>(FData));
+    case TVarType::Double:
+      return std::get<double>(FData);
+    case TVarType::Boolean:
+      return std::get<bool>(FData) ? -1 : 0;
+    case TVarType::Date:
+      return std::get<TDateTag>(FData).Days;
     case TVarType::String: {
       double v = def;
       return TextToFloat(std::get<std::string>(FData), v) ? v : def;
     }
-    default: return def;
+    default:
+      return def;
   }
 }
 
 bool TVariant::ToBoolean(bool def) const {
   switch (Type()) {
-    case TVarType::Boolean: return std::get<bool>(FData);
-    case TVarType::Integer: return std::get<int64_t>(FData) != 0;
-    case TVarType::Double: return std::get<double>(FData) != 0;
+    case TVarType::Boolean:
+      return std::get<bool>(FData);
+    case TVarType::Integer:
+      return std::get<int64_t>(FData) != 0;
+    case TVarType::Double:
+      return std::get<double>(FData) != 0;
     case TVarType::String: {
       const std::string& s = std::get<std::string>(FData);
       if (EqualsNoCase(s, "true")) return true;
@@ -97,7 +114,8 @@ bool TVariant::ToBoolean(bool def) const {
       long long v = 0;
       return TextToInt64(s, v) ? v != 0 : def;
     }
-    default: return def;
+    default:
+      return def;
   }
 }
 

@@ -19,8 +19,8 @@ class TVariant {
   TVariant(std::string_view s) : FData(std::string(s)) {}
   TVariant(const char* s) : FData(std::string(s)) {}
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  TVariant(T v) : FData(static_cast<int64_t>(v)) {}
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) TVariant(T v)
+      : FData(static_cast<int64_t>(v)) {}
   TVariant(double v) : FData(v) {}
   TVariant(bool v) : FData(v) {}
 

@@ -81,8 +81,9 @@ TEST(Stream, MemoryReadWriteSeek) {
 }
 
 TEST(Stream, FileReadWriteSeekAndFailures) {
-  const std::string path = (std::filesystem::temp_directory_path() /
-                            ("tuva-stream-" + std::to_string(::getpid()))).string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("tuva-stream-" + std::to_string(::getpid())))
+          .string();
   {
     TFileStream f(path, TFileMode::Create);
     ASSERT_TRUE(f.IsOpen());

@@ -36,8 +36,9 @@ TEST(XmlReader, ValuesAsTheFormatDefinesThem) {
       {"<A>a&quot;b x &amp; y 1 &lt; 2 &gt; 0</A>", TVariant("a\"b x & y 1 < 2 > 0")},
       {"<A>&amp;lt;</A>", TVariant("&lt;")},  // replaced text is not scanned again
       {"<A>&copy; &nbsp;&#65;&#x42;&#x62;&#zz;</A>", TVariant(std::string("@copy;  ABb\0", 12))},
-      {"<A>&#8364;&#65601;</A>", TVariant("\xE2\x82\xAC" "A")},  // low 16 bits only
-      {"<A>a & b</A>", TVariant("a & b")},                       // no ";": left unchanged
+      {"<A>&#8364;&#65601;</A>", TVariant("\xE2\x82\xAC"
+                                          "A")},                    // low 16 bits only
+      {"<A>a & b</A>", TVariant("a & b")},                          // no ";": left unchanged
       {"<A>k\xC5\xAF\xF9</A>", TVariant("k\xC5\xAF\xEF\xBF\xBD")},  // malformed UTF-8
       {"<A>it's</A>", TVariant("it's")},
   };
@@ -85,8 +86,11 @@ TEST(XmlReader, ParentValuesAreTheIndentationBeforeTheFirstChild) {
 }
 
 TEST(XmlReader, EscapedValuesSurviveARoundTrip) {
-  const std::string values[] = {"a\"b", "x & y", "1 < 2 > 0", "a\r\nb", "&lt;", " lead trail ",
-                                "\t", "\xE2\x82\xAC\xF0\x9F\x98\x80", "@copy;", ""};
+  const std::string values[] = {"a\"b",      "x & y",
+                                "1 < 2 > 0", "a\r\nb",
+                                "&lt;",      " lead trail ",
+                                "\t",        "\xE2\x82\xAC\xF0\x9F\x98\x80",
+                                "@copy;",    ""};
   TXmlDocument doc("Doc");
   for (const std::string& v : values) {
     IXmlNodePtr n = doc.GetDocumentElement()->Write("V", v, v, v);
@@ -260,4 +264,19 @@ TEST(XmlReader, LoadingAppendsToWhatTheNodeHolds) {
   EXPECT_EQ(n.GetName(), "New");
   EXPECT_EQ(n.GetChildCount(), 2);
   EXPECT_EQ(n.AttributeList().size(), 2u);
+}
+
+TEST(XmlReader, PushBackAcrossTheReadBufferBoundary) {
+  // The reader takes the stream in 64 KiB blocks; the "<" of a child and the
+  // byte after it, pushed back together, may stand on both sides of a block end.
+  for (size_t pad = 65520; pad <= 65540; ++pad) {
+    const std::string bytes = "<R>" + std::string(pad, ' ') + "<C a=\"1\">v</C><D/></R>";
+    TMemoryStream m(bytes);
+    TXmlNode n;
+    ASSERT_TRUE(n.ReadData(m)) << pad;
+    ASSERT_EQ(n.GetChildCount(), 2) << pad;
+    EXPECT_EQ(n.Read("C"), TVariant("v"));
+    EXPECT_EQ(n.GetValue().StringRef().size(), pad);
+    EXPECT_EQ(m.Position(), static_cast<int64_t>(bytes.size()));
+  }
 }

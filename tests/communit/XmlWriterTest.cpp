@@ -87,15 +87,9 @@ TEST(XmlWriter, EscapingOfControlsQuotesAndMarkup) {
     std::string text, escaped;
   };
   const Case cases[] = {
-      {"a\"b", "a&quot;b"},
-      {"x & y", "x &amp; y"},
-      {"1 < 2 > 0", "1 &lt; 2 &gt; 0"},
-      {"\r\n", "&#13;&#10;"},
-      {"a\tb", "a&#9;b"},
-      {std::string("\0", 1), "&#0;"},
-      {"&lt;", "&amp;lt;"},
-      {"it's ×", "it's ×"},
-      {"", ""},
+      {"a\"b", "a&quot;b"},   {"x & y", "x &amp; y"}, {"1 < 2 > 0", "1 &lt; 2 &gt; 0"},
+      {"\r\n", "&#13;&#10;"}, {"a\tb", "a&#9;b"},     {std::string("\0", 1), "&#0;"},
+      {"&lt;", "&amp;lt;"},   {"it's ×", "it's ×"},   {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(EncodeEntities(c.text), c.escaped) << c.text;
   EXPECT_EQ(EncodeEntities("a b", true), "a&nbsp;b");
@@ -107,8 +101,8 @@ TEST(XmlWriter, CharactersFromU0800UpKeepTheirWholeUtf8) {
   TXmlNode n(euro);
   n.SetCaption(cjk);
   n.SetValue(euro + emoji);
-  EXPECT_EQ(Written(n), "<" + euro + " caption=\"" + cjk + "\">" + euro + emoji + "</" + euro +
-                            ">\r\n");
+  EXPECT_EQ(Written(n),
+            "<" + euro + " caption=\"" + cjk + "\">" + euro + emoji + "</" + euro + ">\r\n");
 }
 
 TEST(XmlWriter, EmptyNameWritesNothingAndLogs) {

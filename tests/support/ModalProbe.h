@@ -1,10 +1,10 @@
-// Helpers for window tests: running a modal Execute while a probe inspects
-// the window it opened and closes it. The test program's QApplication lives in
-// a test environment (QtTestEnvironment.cpp).
+// For window tests: runs a modal Execute while a probe inspects the window it
+// opened and then closes it. Needs the test program's QApplication.
 #pragma once
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 
 // Calls execute(); once its modal window is up, hands it to probe and closes

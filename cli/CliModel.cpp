@@ -5,10 +5,11 @@
 #include <filesystem>
 
 #include "CliVerbs.h"
+#include "Tuvalind_FileKey.h"
 
 namespace {
 
-enum class TCliFileKind { Unknown, RotatedTraverse };
+enum class TCliFileKind { Unknown, RotatedTraverse, ModelFile };
 
 // The extension decides, in any letter case: ".rot" and the other survey
 // program's ".pol" go to the same reader.
@@ -17,6 +18,7 @@ TCliFileKind KindOf(const std::string& fileName) {
   for (char& c : ext)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   if (ext == ".rot" || ext == ".pol") return TCliFileKind::RotatedTraverse;
+  if (ext == ".3rk") return TCliFileKind::ModelFile;
   return TCliFileKind::Unknown;
 }
 
@@ -34,9 +36,17 @@ int LoadCliModel(const std::string& fileName, TCliModel& model) {
       }
       break;
     }
-    // The model file (.3rk) joins here as a kind of its own, read by Load.
+    case TCliFileKind::ModelFile: {
+      const std::string error = model.File.Load(fileName, kTuvaFileKey);
+      if (!error.empty()) {
+        std::fprintf(stderr, "%s: %s\n", fileName.c_str(), error.c_str());
+        return kExitFailure;
+      }
+      break;
+    }
     case TCliFileKind::Unknown:
-      std::fprintf(stderr, "tuvalind-cli: %s: not a survey file (.rot, .pol)\n", fileName.c_str());
+      std::fprintf(stderr, "tuvalind-cli: %s: not a survey file (.rot, .pol, .3rk)\n",
+                   fileName.c_str());
       return CliUsage();
   }
   model.File.Recalc();

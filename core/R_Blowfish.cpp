@@ -75,3 +75,29 @@ void TBlowfishCfb8::Decipher(uint8_t* Data, size_t Count) {
   }
   std::memcpy(FRegister, next, kB);
 }
+
+namespace {
+
+void TransformStream(const std::string& Key, IStream& Stream, bool Encipher) {
+  TBlowfishCfb8 cipher(BlowfishKeyBytes(Key));
+  std::string chunk(kBlowfishChunkBytes, '\0');
+  auto* data = reinterpret_cast<uint8_t*>(chunk.data());
+  const auto full = static_cast<int64_t>(kBlowfishChunkBytes);
+  for (;;) {
+    const int64_t at = Stream.Position();
+    const int64_t n = Stream.Read(data, full);
+    if (n <= 0) break;
+    if (Encipher)
+      cipher.Encipher(data, static_cast<size_t>(n));
+    else
+      cipher.Decipher(data, static_cast<size_t>(n));
+    Stream.Seek(at, TSeekOrigin::Begin);
+    Stream.Write(data, n);
+    if (n < full) break;
+  }
+}
+
+}  // namespace
+
+void EncipherStream(const std::string& Key, IStream& Stream) { TransformStream(Key, Stream, true); }
+void DecipherStream(const std::string& Key, IStream& Stream) { TransformStream(Key, Stream, false); }

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "S_Stream.h"
+
 // Raised for a key the cipher cannot take (empty, or longer than 56 bytes).
 class EBlowfishKey : public std::runtime_error {
  public:
@@ -42,3 +44,11 @@ class TBlowfishCfb8 {
   blowfish_ctx FCtx;
   uint8_t FRegister[BLOWFISH_BLOCK_SIZE];
 };
+
+// Replace the bytes from the stream's position to its end by their
+// encipherment (decipherment) under the key text, in chunks of 32768 bytes,
+// and leave the stream at its end. A key of more than 56 bytes raises
+// EBlowfishKey ("TDCP_blowfish: Klíč je příliš dlouhý") before the stream is
+// touched.
+void EncipherStream(const std::string& Key, IStream& Stream);
+void DecipherStream(const std::string& Key, IStream& Stream);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "R_SafeFile.h"
+#include "Tuvalind_RotValues.h"
 
 namespace {
 
@@ -24,19 +25,6 @@ struct TDefaultStyle {
 constexpr TDefaultStyle kDefaultStyles[] = {
     {"Body polygony", 0xFFFF0000}, {"Polygon", 0xFF000000}, {"Sekce", 0xFF000080}};
 
-struct TColourName {
-  const char* Name;
-  uint32_t Color;
-};
-constexpr TColourName kColourNames[] = {
-    {"AQUA", 0xFF00FFFF},   {"BLACK", 0xFF000000},  {"BLUE", 0xFF0000FF},
-    {"DKGRAY", 0xFFA9A9A9}, {"FUCHSIA", 0xFFFF00FF}, {"GRAY", 0xFF808080},
-    {"GREEN", 0xFF008000},  {"LIME", 0xFF00FF00},   {"LTGRAY", 0xFFD3D3D3},
-    {"MAROON", 0xFF800000}, {"NAVY", 0xFF000080},   {"OLIVE", 0xFF808000},
-    {"PURPLE", 0xFF800080}, {"RED", 0xFFFF0000},    {"SILVER", 0xFFC0C0C0},
-    {"TEAL", 0xFF008080},   {"WHITE", 0xFFFFFFFF},  {"YELLOW", 0xFFFFFF00},
-    {"BROWN", 0xFFA52A2A}};
-
 char FoldAZ(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string FoldedAZ(std::string_view s) {
@@ -46,45 +34,6 @@ std::string FoldedAZ(std::string_view s) {
 }
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-std::string_view Stripped(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-// The colour the import gives a token that names no style, 0 for none. Only
-// the plainest number forms are recognised; any other name is written as the
-// style's colour instead, which keeps the colour but not the name.
-uint32_t ColourOfToken(std::string_view token) {
-  std::string_view t = token;
-  int base = 10;
-  if (t.size() > 1 && t[0] == '$') {
-    t.remove_prefix(1);
-    base = 16;
-  } else if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
-    t.remove_prefix(2);
-    base = 16;
-  } else if (t.size() > 1 && (t[0] == 'x' || t[0] == 'X')) {
-    t.remove_prefix(1);
-    base = 16;
-  }
-  if (base == 16) {
-    uint32_t v = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), v, 16);
-    if (t.size() <= 8 && r.ec == std::errc() && r.ptr == t.data() + t.size()) return v;
-  } else if (!t.empty() && t[0] != '+') {
-    int32_t v = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), v, 10);
-    if (r.ec == std::errc() && r.ptr == t.data() + t.size()) return static_cast<uint32_t>(v);
-    if (r.ptr == t.data() + t.size()) return 0;  // a number outside 32 bits
-    if (r.ptr != t.data()) return 0;             // digits followed by other text
-  }
-  const std::string upper = FoldedAZ(Stripped(token));
-  for (const TColourName& c : kColourNames)
-    if (upper == c.Name) return c.Color;
-  return 0;
-}
 
 std::string HexColour(uint32_t color) {
   char buf[16];
@@ -229,7 +178,7 @@ class TRotWriter {
       return false;
     };
     std::string token = st.Name;
-    if (token.empty() || !Token(token) || ColourOfToken(token) != st.Color || taken(token))
+    if (token.empty() || !Token(token) || RotColor(token) != st.Color || taken(token))
       token = HexColour(st.Color);
     ImportStyles.push_back(FoldedAZ(token));
     return StyleTokens[s] = token;

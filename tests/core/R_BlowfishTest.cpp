@@ -202,3 +202,51 @@ TEST(BlowfishCfb8, ErrorPropagation) {
   EXPECT_GE(differ, 55);
   EXPECT_NE(changed[40], enciphered[40]);
 }
+
+TEST(BlowfishStream, RoundTripsOfEverySize) {
+  for (size_t n : {0u, 1u, 7u, 8u, 9u, 32767u, 32768u, 32769u, 100000u}) {
+    const auto plain = RandomBytes(n, static_cast<unsigned>(n));
+    const std::string original(plain.begin(), plain.end());
+    TMemoryStream stream(original);
+    EncipherStream(kTuvaFileKey, stream);
+    EXPECT_EQ(stream.Position(), static_cast<int64_t>(n));
+    EXPECT_EQ(stream.Bytes().size(), n);
+    // The same bytes as one pass of the feedback loop: chunks carry the register.
+    std::string expected = original;
+    TBlowfishCfb8(BlowfishKeyBytes(kTuvaFileKey))
+        .Encipher(reinterpret_cast<uint8_t*>(expected.data()), n);
+    EXPECT_EQ(stream.Bytes(), expected) << n;
+    stream.SetPosition(0);
+    DecipherStream(kTuvaFileKey, stream);
+    EXPECT_EQ(stream.Position(), static_cast<int64_t>(n));
+    EXPECT_EQ(stream.Bytes(), original) << n;
+  }
+}
+
+TEST(BlowfishStream, TransformsFromThePositionToTheEnd) {
+  TMemoryStream stream(std::string("headerBODY"));
+  stream.SetPosition(6);
+  EncipherStream("key", stream);
+  EXPECT_EQ(stream.Bytes().substr(0, 6), "header");
+  EXPECT_NE(stream.Bytes().substr(6), "BODY");
+  stream.SetPosition(6);
+  DecipherStream("key", stream);
+  EXPECT_EQ(stream.Bytes(), "headerBODY");
+  // At the end there is nothing to change.
+  EncipherStream("key", stream);
+  EXPECT_EQ(stream.Bytes(), "headerBODY");
+}
+
+TEST(BlowfishStream, LongKeyLeavesTheStreamUntouched) {
+  TMemoryStream stream(std::string("survey"));
+  try {
+    EncipherStream(std::string(57, 'k'), stream);
+    FAIL() << "a 57-character key was accepted";
+  } catch (const EBlowfishKey& e) {
+    EXPECT_STREQ(e.what(), "TDCP_blowfish: Klíč je příliš dlouhý");
+  }
+  EXPECT_EQ(stream.Bytes(), "survey");
+  EXPECT_EQ(stream.Position(), 0);
+  EXPECT_THROW(DecipherStream(std::string(57, 'k'), stream), EBlowfishKey);
+  EXPECT_NO_THROW(DecipherStream(std::string(56, 'k'), stream));
+}

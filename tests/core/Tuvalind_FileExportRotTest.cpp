@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+
+#include "ModelCompare.h"
 
 namespace {
 
@@ -142,4 +145,72 @@ TEST(ExportRot, RefusesWhatTheFormatCannotHold) {
         << c.What;
     EXPECT_EQ(text, "") << c.What;
   }
+}
+
+namespace {
+
+TTuvaFile Import(const std::string& path) {
+  TTuvaFile f;
+  int line = 0;
+  EXPECT_EQ(f.ImportRot(path, line), "") << path << ":" << line;
+  return f;
+}
+
+// Export, then import the text again.
+TTuvaFile ExportAndImport(const TTuvaFile& f, const std::string& name) {
+  const std::string path = testing::TempDir() + name;
+  EXPECT_EQ(ExportRot(f, path), "");
+  return Import(path);
+}
+
+}  // namespace
+
+TEST(ExportRot, ImportedSurveysComeBackTheSame) {
+  for (const std::string& path : {std::string(TUVA_FIXTURES_DIR "/rot/complete.rot"),
+                                 std::string(TUVA_SAMPLES_DIR "/mietusia-wyznia.rot")}) {
+    SCOPED_TRACE(path);
+    const TTuvaFile f = Import(path);
+    ExpectSameModel(f, ExportAndImport(f, "back.rot"));
+  }
+}
+
+// Names that need quoting, styles met in an interleaved order, colours named
+// in every form the import knows, an empty info line.
+TEST(ExportRot, AwkwardNamesAndStylesComeBackTheSame) {
+  const std::string text =
+      "# SOURADNICE\n"
+      "\"#1\" 1.5 2 3 \"s mezerou\"\n"
+      "\"/2\" 0 0 0\n"
+      "a\"b -1e-7 1e+20 3\n"
+      "\" tab\tmezera \" 4 5 6\n"
+      "# VEKTORY\n"
+      "\"#1\" \"/2\" \"hlavní tah\"\n"
+      "a\"b \" tab\tmezera \" \"#sekce\"\n"
+      "\"/2\" a\"b\n"
+      "# POLYLINE navy\n"
+      "1 2 3\n"
+      "# POLYGON\n"
+      "\"#1\" \"/2\" a\"b \" tab\tmezera \" Lime\n"
+      "\"#1\" \"/2\" a\"b \" tab\tmezera \" x00FF00FF\n"
+      "\"#1\" \"/2\" a\"b \" tab\tmezera \" Sekce\n"
+      "# POLYLINE -16776961\n"
+      "# POLYLINE \" Olive \"\n"
+      "7 8 9.0001\n"
+      "# POLYGON\n"
+      "\"#1\" \"/2\" a\"b \" tab\tmezera \" navy\n"
+      "# INFO\n"
+      "\"první řádek\"\n"
+      "\"\"\n"
+      "konec\n"
+      "/ end\n";
+  const std::string path = testing::TempDir() + "awkward.rot";
+  std::ofstream(path, std::ios::binary) << text;
+  const TTuvaFile f = Import(path);
+  ASSERT_EQ(f.Styles.size(), 8u);
+  ExpectSameModel(f, ExportAndImport(f, "awkward-back.rot"));
+}
+
+TEST(ExportRot, FileErrorIsTheSystemsReason) {
+  const std::string path = testing::TempDir() + "no/such/folder.rot";
+  EXPECT_EQ(ExportRot(TTuvaFile(), path), "No such file or directory");
 }

@@ -1,0 +1,55 @@
+// Blowfish in 8-bit cipher feedback over Nettle's block function.
+#include "R_Blowfish.h"
+
+#include <cstring>
+
+#include "R_TextCodec.h"
+
+namespace {
+
+const char kKeyTooLong[] = "TDCP_blowfish: Klíč je příliš dlouhý";
+const char kKeyEmpty[] = "TDCP_blowfish: Klíč je prázdný";
+
+}  // namespace
+
+std::string BlowfishKeyBytes(const std::string& KeyText) { return Utf8ToCp1250(KeyText); }
+
+TBlowfishCfb8::TBlowfishCfb8(std::string_view KeyBytes) {
+  if (KeyBytes.size() > kBlowfishMaxKeyBytes) throw EBlowfishKey(kKeyTooLong);
+  // Nettle's key schedule would index an empty key modulo zero.
+  if (KeyBytes.empty()) throw EBlowfishKey(kKeyEmpty);
+  // Nettle returns 0 for "weak" keys (repeated S-box entries) but sets them up
+  // completely; Blowfish itself accepts every key, so the result is ignored.
+  static_cast<void>(blowfish_set_key(&FCtx, KeyBytes.size(),
+                                     reinterpret_cast<const uint8_t*>(KeyBytes.data())));
+  const uint8_t zero[BLOWFISH_BLOCK_SIZE] = {};
+  blowfish_encrypt(&FCtx, BLOWFISH_BLOCK_SIZE, FRegister, zero);
+}
+
+void TBlowfishCfb8::EncipherBlock(const uint8_t* In, uint8_t* Out) const {
+  blowfish_encrypt(&FCtx, BLOWFISH_BLOCK_SIZE, Out, In);
+}
+
+// Both directions feed the enciphered byte back: the register is shifted left
+// by one byte and the enciphered byte appended.
+void TBlowfishCfb8::Encipher(uint8_t* Data, size_t Count) {
+  uint8_t block[BLOWFISH_BLOCK_SIZE];
+  for (size_t i = 0; i < Count; ++i) {
+    blowfish_encrypt(&FCtx, BLOWFISH_BLOCK_SIZE, block, FRegister);
+    const uint8_t c = Data[i] ^ block[0];
+    std::memmove(FRegister, FRegister + 1, BLOWFISH_BLOCK_SIZE - 1);
+    FRegister[BLOWFISH_BLOCK_SIZE - 1] = c;
+    Data[i] = c;
+  }
+}
+
+void TBlowfishCfb8::Decipher(uint8_t* Data, size_t Count) {
+  uint8_t block[BLOWFISH_BLOCK_SIZE];
+  for (size_t i = 0; i < Count; ++i) {
+    blowfish_encrypt(&FCtx, BLOWFISH_BLOCK_SIZE, block, FRegister);
+    const uint8_t c = Data[i];
+    std::memmove(FRegister, FRegister + 1, BLOWFISH_BLOCK_SIZE - 1);
+    FRegister[BLOWFISH_BLOCK_SIZE - 1] = c;
+    Data[i] = c ^ block[0];
+  }
+}

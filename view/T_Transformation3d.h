@@ -28,5 +28,6 @@ struct TTuvaPaintSettings {
   int SelSection = -1;      // highlighted section, -1 for none
 };
 
-inline constexpr TTuvaProjection DefaultProjection{{0, 0, 0}, 10, 0, 0};
+// Centre (0, 0, 0), Zoom 10, both angles 0.
+inline constexpr TTuvaProjection DefaultProjection{TMapCoordF3d(), 10, 0, 0};
 inline constexpr TTuvaPaintSettings DefaultPaintSettings{};

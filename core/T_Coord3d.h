@@ -29,7 +29,7 @@ struct TMapCoordF3d {
   static TMapCoordF3d Make(double aY, double aX, double aH) { return {aY, aX, aH}; }
 
   TMapCoordF3d() = default;
-  TMapCoordF3d(double aY, double aX, double aH) : Y(aY), X(aX), H(aH) {}
+  constexpr TMapCoordF3d(double aY, double aX, double aH) : Y(aY), X(aX), H(aH) {}
   TMapCoordF3d(const TMapCoordF& c) : Y(c.Y), X(c.X), H(0) {}  // NOLINT: implicit by design
   operator TMapCoordF() const { return {Y, X}; }                 // NOLINT: drops H
 

@@ -61,16 +61,17 @@ TEST(RotNumbers, Grammar) {
   const struct {
     const char* token;
     double value;
-  } good[] = {{"1", 1},      {"-1.5", -1.5}, {"+2", 2},       {".5", 0.5},
-              {"5.", 5},     {"1e3", 1000},  {"1E-3", 0.001}, {"-2.5e+2", -250},
-              {"007", 7},    {"0", 0},       {"5.e1", 50},    {"745000.1234", 745000.1234}};
+  } good[] = {{"1", 1},   {"-1.5", -1.5}, {"+2", 2},       {".5", 0.5},
+              {"5.", 5},  {"1e3", 1000},  {"1E-3", 0.001}, {"-2.5e+2", -250},
+              {"007", 7}, {"0", 0},       {"5.e1", 50},    {"745000.1234", 745000.1234}};
   for (const auto& c : good) {
     double v = -99;
     EXPECT_TRUE(ParseRotNumber(c.token, v)) << c.token;
     EXPECT_DOUBLE_EQ(v, c.value) << c.token;
   }
-  for (const char* bad : {"", "-", "+", ".", "e3", "1e", "1e+", "1,5", "0x10", "inf", "nan",
-                          "1.2.3", "1e999", "-1e999", "--1", " 1", "1 ", "1\t", "1x", "+-1"}) {
+  for (const char* bad :
+       {"",    "-",     "+",     ".",      "e3",  "1e", "1e+", "1,5", "0x10", "inf",
+        "nan", "1.2.3", "1e999", "-1e999", "--1", " 1", "1 ",  "1\t", "1x",   "+-1"}) {
     double v = -99;
     EXPECT_FALSE(ParseRotNumber(bad, v)) << bad;
   }
@@ -81,14 +82,29 @@ TEST(RotColors, IntegersAndNames) {
     const char* token;
     uint32_t color;
   } cases[] = {
-      {"$FF123456", 0xFF123456},  {"0xff00ff00", 0xFF00FF00}, {"0XFF", 0xFF},
-      {"x10", 0x10},              {"X10", 0x10},              {"16", 16},
-      {"+5", 5},                  {"-1", 0xFFFFFFFF},         {"-2147483648", 0x80000000},
-      {"red", 0xFFFF0000},        {"Brown", 0xFFA52A2A},      {" dkgray\t", 0xFFA9A9A9},
-      {"LtGray", 0xFFD3D3D3},     {"0", 0},                   {"$0", 0},
-      {"$", 0},                   {"0x", 0},                  {"$123456789", 0},
-      {"2147483648", 0},          {"pink", 0},                {"", 0},
-      {"-$10", 0},                {"červená", 0},
+      {"$FF123456", 0xFF123456},
+      {"0xff00ff00", 0xFF00FF00},
+      {"0XFF", 0xFF},
+      {"x10", 0x10},
+      {"X10", 0x10},
+      {"16", 16},
+      {"+5", 5},
+      {"-1", 0xFFFFFFFF},
+      {"-2147483648", 0x80000000},
+      {"red", 0xFFFF0000},
+      {"Brown", 0xFFA52A2A},
+      {" dkgray\t", 0xFFA9A9A9},
+      {"LtGray", 0xFFD3D3D3},
+      {"0", 0},
+      {"$0", 0},
+      {"$", 0},
+      {"0x", 0},
+      {"$123456789", 0},
+      {"2147483648", 0},
+      {"pink", 0},
+      {"", 0},
+      {"-$10", 0},
+      {"červená", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(RotColor(c.token), c.color) << c.token;
 }

@@ -52,12 +52,16 @@ char DecimalSeparatorFromEnvironment() {
 
 void InitDecimalSeparatorFromEnvironment() { SetDecimalSeparator(DecimalSeparatorFromEnvironment()); }
 
-std::string FormatFixed(double v, int decimals) {
+std::string FormatFixed(double v, int decimals, int intDigits) {
   if (!std::isfinite(v)) return std::isnan(v) ? "NaN" : (v > 0 ? "INF" : "-INF");
   char buf[400];
   auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
   std::string s(buf, res.ptr);
   if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-  if (const auto dot = s.find('.'); dot != std::string::npos) s[dot] = gDecimalSeparator;
+  const size_t sign = s[0] == '-' ? 1 : 0;
+  const size_t dot = s.find('.');
+  const size_t digits = (dot == std::string::npos ? s.size() : dot) - sign;
+  if (digits < static_cast<size_t>(intDigits)) s.insert(sign, intDigits - digits, '0');
+  if (const auto sep = s.find('.'); sep != std::string::npos) s[sep] = gDecimalSeparator;
   return s;
 }

@@ -15,6 +15,8 @@ void SetDecimalSeparator(char separator);
 char DecimalSeparatorFromEnvironment();
 void InitDecimalSeparatorFromEnvironment();
 
-// v with exactly `decimals` digits after the user's decimal separator, like the
-// format "0.00"; a value that rounds to zero carries no minus sign.
-std::string FormatFixed(double v, int decimals);
+// v with exactly `decimals` digits after the user's decimal separator and at
+// least `intDigits` digits before it, zero-padded, like the formats "0.00"
+// (intDigits 1) or "00.0" and "000" (decimals 0: no separator); a value that
+// rounds to zero carries no minus sign.
+std::string FormatFixed(double v, int decimals, int intDigits = 1);

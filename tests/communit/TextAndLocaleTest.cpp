@@ -68,3 +68,22 @@ TEST(Locale, SeparatorFromEnvironmentAndFixedFormat) {
   SetDecimalSeparator('.');
   EXPECT_EQ(FormatFixed(291.9, 1), "291.9");
 }
+
+TEST(Locale, FixedFormatPadsTheIntegerDigits) {
+  struct Case {
+    double v;
+    int decimals, intDigits;
+    const char* text;
+  };
+  const Case cases[] = {
+      {5, 0, 3, "005"},      {209, 0, 3, "209"},    {1234, 0, 3, "1234"},
+      {12.5, 1, 2, "12.5"},  {0, 1, 2, "00.0"},     {100, 1, 2, "100.0"},
+      {-5.04, 1, 2, "-05.0"}, {-0.01, 1, 2, "00.0"}, {9.96, 1, 2, "10.0"},
+  };
+  SetDecimalSeparator('.');
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatFixed(c.v, c.decimals, c.intDigits), c.text) << c.v;
+  SetDecimalSeparator(',');
+  EXPECT_EQ(FormatFixed(7.26, 1, 2), "07,3");
+  SetDecimalSeparator('.');
+}

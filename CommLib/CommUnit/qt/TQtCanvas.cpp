@@ -1,0 +1,378 @@
+#include "TQtCanvas.h"
+
+#include <QPen>
+#include <QPolygonF>
+#include <QString>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+QColor ToQColor(uint32_t argb) { return QColor::fromRgba(static_cast<QRgb>(argb)); }
+
+QString ToQString(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Plain custom dashes: a long dash and a short gap, in pen widths.
+const QList<qreal>& CustomDashes() {
+  static const QList<qreal> dashes{6, 3};
+  return dashes;
+}
+
+void SetDash(QPen& pen, TStrokeDash dash) {
+  switch (dash) {
+    case TStrokeDash::Solid:
+      pen.setStyle(Qt::SolidLine);
+      break;
+    case TStrokeDash::Dash:
+      pen.setStyle(Qt::DashLine);
+      break;
+    case TStrokeDash::Dot:
+      pen.setStyle(Qt::DotLine);
+      break;
+    case TStrokeDash::DashDot:
+      pen.setStyle(Qt::DashDotLine);
+      break;
+    case TStrokeDash::DashDotDot:
+      pen.setStyle(Qt::DashDotDotLine);
+      break;
+    case TStrokeDash::Custom:
+      pen.setDashPattern(CustomDashes());
+      break;
+  }
+}
+
+int AlignFlags(TTextAlign h, TTextAlign v) {
+  int f = 0;
+  switch (h) {
+    case TTextAlign::Leading:
+      f |= Qt::AlignLeft;
+      break;
+    case TTextAlign::Center:
+      f |= Qt::AlignHCenter;
+      break;
+    case TTextAlign::Trailing:
+      f |= Qt::AlignRight;
+      break;
+  }
+  switch (v) {
+    case TTextAlign::Leading:
+      f |= Qt::AlignTop;
+      break;
+    case TTextAlign::Center:
+      f |= Qt::AlignVCenter;
+      break;
+    case TTextAlign::Trailing:
+      f |= Qt::AlignBottom;
+      break;
+  }
+  return f;
+}
+
+// Where a block of size (w, h) starts inside [lo, lo + extent] for an alignment.
+float AlignedStart(float lo, float extent, float size, TTextAlign a) {
+  switch (a) {
+    case TTextAlign::Leading:
+      break;
+    case TTextAlign::Center:
+      return lo + (extent - size) / 2;
+    case TTextAlign::Trailing:
+      return lo + extent - size;
+  }
+  return lo;
+}
+
+QRectF ToQRect(const TRectF& r) {
+  return QRectF(QPointF(r.Left, r.Top), QPointF(r.Right, r.Bottom));
+}
+
+}  // namespace
+
+TQtCanvas::TFontEntry::TFontEntry(const QFont& f)
+    : Font(f),
+      Metrics(f),
+      LineHeight(static_cast<float>(Metrics.height())),
+      Ascent(static_cast<float>(Metrics.ascent())) {}
+
+TQtCanvas::TQtCanvas() = default;
+TQtCanvas::TQtCanvas(QPaintDevice* device) : FDevice(device) {}
+TQtCanvas::TQtCanvas(QPainter* painter) : FExternal(painter) {}
+TQtCanvas::~TQtCanvas() {
+  if (FInScene) EndScene();
+}
+
+void TQtCanvas::Attach(QPaintDevice* device) {
+  if (FInScene) EndScene();
+  FOwn.reset();
+  FExternal = nullptr;
+  FDevice = device;
+}
+
+void TQtCanvas::Attach(QPainter* painter) {
+  if (FInScene) EndScene();
+  FOwn.reset();
+  FDevice = nullptr;
+  FExternal = painter;
+}
+
+int TQtCanvas::PixelSize(float fontSize) {
+  const int px = static_cast<int>(std::lround(fontSize * 96.0 / 72.0));
+  return px < 1 ? 1 : px;
+}
+
+const char* TQtCanvas::DefaultFontFamily() { return "DejaVu Sans"; }
+
+int TQtCanvas::Width() const {
+  if (FExternal && FExternal->device()) return FExternal->device()->width();
+  return FDevice ? FDevice->width() : 0;
+}
+
+int TQtCanvas::Height() const {
+  if (FExternal && FExternal->device()) return FExternal->device()->height();
+  return FDevice ? FDevice->height() : 0;
+}
+
+QPainter* TQtCanvas::Painter() {
+  if (FExternal) return FExternal;
+  if (!FDevice) return nullptr;
+  if (!FOwn) {
+    FOwn = std::make_unique<QPainter>();
+    if (!FOwn->begin(FDevice)) {
+      FOwn.reset();
+      return nullptr;
+    }
+    FOwn->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    FPenUse = TPenUse::Unknown;
+    FBrushSet = false;
+    FOpacity = -1;
+    FPainterFont = nullptr;
+  }
+  return FOwn.get();
+}
+
+bool TQtCanvas::BeginScene() {
+  if (FInScene) return true;
+  if (FExternal) {
+    FExternal->save();
+    FExternal->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    FPenUse = TPenUse::Unknown;
+    FBrushSet = false;
+    FOpacity = -1;
+    FPainterFont = nullptr;
+  } else if (!Painter()) {
+    return false;
+  }
+  FInScene = true;
+  return true;
+}
+
+void TQtCanvas::EndScene() {
+  if (!FInScene) return;
+  FInScene = false;
+  if (FExternal) {
+    FExternal->restore();
+  } else if (FOwn) {
+    FOwn->end();
+    FOwn.reset();
+  }
+  FPenUse = TPenUse::Unknown;
+  FBrushSet = false;
+  FOpacity = -1;
+  FPainterFont = nullptr;
+}
+
+void TQtCanvas::ApplyOpacity(float opacity) {
+  if (opacity != FOpacity) {
+    Painter()->setOpacity(opacity);
+    FOpacity = opacity;
+  }
+}
+
+bool TQtCanvas::ApplyStroke(float opacity) {
+  QPainter* p = Painter();
+  if (!p || FState.StrokeKind == TBrushKind::None) return false;
+  if (FPenUse != TPenUse::Stroke || FPenColor != FState.StrokeColor ||
+      FPenWidth != FState.StrokeThickness || FPenDash != FState.StrokeDash) {
+    QPen pen(ToQColor(FState.StrokeColor), FState.StrokeThickness);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    SetDash(pen, FState.StrokeDash);
+    p->setPen(pen);
+    FPenUse = TPenUse::Stroke;
+    FPenColor = FState.StrokeColor;
+    FPenWidth = FState.StrokeThickness;
+    FPenDash = FState.StrokeDash;
+  }
+  ApplyOpacity(opacity);
+  return true;
+}
+
+bool TQtCanvas::ApplyFill(float opacity) {
+  QPainter* p = Painter();
+  if (!p || FState.FillKind == TBrushKind::None) return false;
+  if (!FBrushSet || FBrushColor != FState.FillColor) {
+    p->setBrush(ToQColor(FState.FillColor));
+    FBrushSet = true;
+    FBrushColor = FState.FillColor;
+  }
+  ApplyOpacity(opacity);
+  return true;
+}
+
+void TQtCanvas::ApplyTextPen(float opacity) {
+  QPainter* p = Painter();
+  if (FPenUse != TPenUse::Text || FPenColor != FState.FillColor) {
+    p->setPen(ToQColor(FState.FillColor));
+    FPenUse = TPenUse::Text;
+    FPenColor = FState.FillColor;
+  }
+  TFontEntry& font = CurrentFont();
+  if (FPainterFont != &font) {
+    p->setFont(font.Font);
+    FPainterFont = &font;
+  }
+  ApplyOpacity(opacity);
+}
+
+void TQtCanvas::Clear(uint32_t color) {
+  QPainter* p = Painter();
+  if (!p) return;
+  const QPainter::CompositionMode mode = p->compositionMode();
+  p->setCompositionMode(QPainter::CompositionMode_Source);
+  const qreal opacity = p->opacity();
+  p->setOpacity(1);
+  p->fillRect(QRectF(0, 0, Width(), Height()), ToQColor(color));
+  p->setOpacity(opacity);
+  p->setCompositionMode(mode);
+}
+
+void TQtCanvas::DrawLine(TPointF a, TPointF b, float opacity) {
+  if (!ApplyStroke(opacity)) return;
+  Painter()->drawLine(QPointF(a.X, a.Y), QPointF(b.X, b.Y));
+}
+
+void TQtCanvas::DrawPolygon(const TPointF* points, size_t count, float opacity) {
+  if (count < 2 || !ApplyStroke(opacity)) return;
+  QPolygonF poly;
+  poly.reserve(static_cast<qsizetype>(count));
+  for (size_t i = 0; i < count; ++i) poly.append(QPointF(points[i].X, points[i].Y));
+  QPainter* p = Painter();
+  p->setBrush(Qt::NoBrush);
+  FBrushSet = false;
+  p->drawPolygon(poly);
+}
+
+void TQtCanvas::FillPolygon(const TPointF* points, size_t count, float opacity) {
+  if (count < 3 || !ApplyFill(opacity)) return;
+  QPainter* p = Painter();
+  // A small fixed buffer covers the quadrilaterals of the scene without allocating.
+  constexpr size_t kSmall = 8;
+  QPointF small[kSmall];
+  std::vector<QPointF> large;
+  QPointF* q = small;
+  if (count > kSmall) {
+    large.resize(count);
+    q = large.data();
+  }
+  for (size_t i = 0; i < count; ++i) q[i] = QPointF(points[i].X, points[i].Y);
+  p->setPen(Qt::NoPen);
+  FPenUse = TPenUse::Unknown;
+  p->drawPolygon(q, static_cast<int>(count));
+}
+
+void TQtCanvas::FillRect(const TRectF& r, float opacity) {
+  if (!ApplyFill(opacity)) return;
+  Painter()->fillRect(ToQRect(r), ToQColor(FState.FillColor));
+}
+
+void TQtCanvas::DrawRect(const TRectF& r, float opacity) {
+  if (!ApplyStroke(opacity)) return;
+  QPainter* p = Painter();
+  p->setBrush(Qt::NoBrush);
+  FBrushSet = false;
+  p->drawRect(ToQRect(r));
+}
+
+TQtCanvas::TFontEntry& TQtCanvas::CurrentFont() {
+  if (FFont && FFontSize == FState.FontSize && FFontStyle == FState.FontStyle &&
+      FFontName == FState.FontName)
+    return *FFont;
+  FFontName = FState.FontName;
+  FFontSize = FState.FontSize;
+  FFontStyle = FState.FontStyle;
+  const int px = PixelSize(FState.FontSize);
+  std::string key = FFontName;
+  key += '\n';
+  key += std::to_string(px);
+  key += '\n';
+  key += std::to_string(FFontStyle);
+  auto it = FFonts.find(key);
+  if (it == FFonts.end()) {
+    QFont f(FFontName.empty() ? QString(DefaultFontFamily()) : QString::fromStdString(FFontName));
+    f.setPixelSize(px);
+    f.setBold(FFontStyle & fsBold);
+    f.setItalic(FFontStyle & fsItalic);
+    f.setUnderline(FFontStyle & fsUnderline);
+    f.setStrikeOut(FFontStyle & fsStrikeOut);
+    it = FFonts.emplace(std::move(key), std::make_unique<TFontEntry>(f)).first;
+  }
+  FFont = it->second.get();
+  return *FFont;
+}
+
+TQtCanvas::TPrepared& TQtCanvas::Prepared(TFontEntry& font, std::string_view text) {
+  auto it = font.Texts.find(text);
+  if (it != font.Texts.end()) return it->second;
+  // The texts of one model are bounded; a canvas fed ever new texts forgets
+  // them all at once rather than grow without end.
+  constexpr size_t kMaxPrepared = 1u << 21;
+  if (font.Texts.size() >= kMaxPrepared) font.Texts.clear();
+  TPrepared prepared;
+  const QString s = ToQString(text);
+  prepared.Text.setText(s);
+  prepared.Text.setTextFormat(Qt::PlainText);
+  prepared.Text.prepare(QTransform(), font.Font);
+  prepared.Width = static_cast<float>(font.Metrics.horizontalAdvance(s));
+  return font.Texts.emplace(std::string(text), std::move(prepared)).first->second;
+}
+
+namespace {
+bool IsOneLine(std::string_view text) {
+  return text.find_first_of("\r\n") == std::string_view::npos;
+}
+}  // namespace
+
+float TQtCanvas::TextWidth(std::string_view text) {
+  TFontEntry& font = CurrentFont();
+  if (IsOneLine(text)) return Prepared(font, text).Width;
+  return static_cast<float>(
+      font.Metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, ToQString(text)).width());
+}
+
+float TQtCanvas::TextHeight(std::string_view text) {
+  TFontEntry& font = CurrentFont();
+  if (IsOneLine(text)) return font.LineHeight;
+  return static_cast<float>(
+      font.Metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, ToQString(text)).height());
+}
+
+float TQtCanvas::FontAscent() { return CurrentFont().Ascent; }
+
+void TQtCanvas::FillText(const TRectF& r, std::string_view text, bool wordWrap, float opacity,
+                         TTextAlign hAlign, TTextAlign vAlign) {
+  if (text.empty() || FState.FillKind == TBrushKind::None || !Painter()) return;
+  ApplyTextPen(opacity);
+  TFontEntry& font = CurrentFont();
+  QPainter* p = Painter();
+  if (!wordWrap && IsOneLine(text)) {
+    TPrepared& prepared = Prepared(font, text);
+    const float x = AlignedStart(r.Left, r.Width(), prepared.Width, hAlign);
+    const float y = AlignedStart(r.Top, r.Height(), font.LineHeight, vAlign);
+    p->drawStaticText(QPointF(x, y), prepared.Text);
+    return;
+  }
+  int flags = AlignFlags(hAlign, vAlign) | Qt::TextDontClip;
+  if (wordWrap) flags |= Qt::TextWordWrap;
+  p->drawText(ToQRect(r), flags, ToQString(text));
+}

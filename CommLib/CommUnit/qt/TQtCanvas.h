@@ -1,0 +1,114 @@
+// The canvas over Qt's QPainter: draws the scene, diagrams and texts on a
+// widget or an off-screen QImage, antialiased.
+//
+// Font sizes are points at the logical 96 dots per inch: a size s becomes a
+// pixel size of round(s × 96 / 72), so 10 draws 13-pixel and 12 draws
+// 16-pixel text on any device. An empty font name means DejaVu Sans.
+//
+// Text drawn without word wrap is laid out once and kept as a prepared
+// QStaticText, together with its width, for as long as the canvas lives; the
+// key is the font and the text, so a changed font or text simply prepares
+// anew. A long-lived canvas re-attached to each paint event's painter keeps
+// the prepared texts from frame to frame.
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStaticText>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "I_Canvas.h"
+
+class TQtCanvas : public TCanvas {
+ public:
+  // Without a target: measures text on a 96-dpi basis, has size 0 × 0.
+  TQtCanvas();
+  // Paints on the device: the scene opens its own painter and closes it.
+  explicit TQtCanvas(QPaintDevice* device);
+  // Paints through the caller's active painter; the scene saves and restores
+  // the painter's state.
+  explicit TQtCanvas(QPainter* painter);
+  ~TQtCanvas() override;
+  TQtCanvas(const TQtCanvas&) = delete;
+  TQtCanvas& operator=(const TQtCanvas&) = delete;
+
+  // Re-targets the canvas, keeping the prepared texts.
+  void Attach(QPaintDevice* device);
+  void Attach(QPainter* painter);
+
+  int Width() const override;
+  int Height() const override;
+  bool BeginScene() override;
+  void EndScene() override;
+  void Clear(uint32_t color) override;
+  void DrawLine(TPointF a, TPointF b, float opacity) override;
+  void DrawPolygon(const TPointF* points, size_t count, float opacity) override;
+  void FillPolygon(const TPointF* points, size_t count, float opacity) override;
+  void FillRect(const TRectF& r, float opacity) override;
+  void DrawRect(const TRectF& r, float opacity) override;
+  float TextWidth(std::string_view text) override;
+  float TextHeight(std::string_view text) override;
+  float FontAscent() override;
+  void FillText(const TRectF& r, std::string_view text, bool wordWrap, float opacity,
+                TTextAlign hAlign, TTextAlign vAlign) override;
+
+  // The pixel size a font size maps to.
+  static int PixelSize(float fontSize);
+  // The family used when the font name is empty.
+  static const char* DefaultFontFamily();
+
+ private:
+  struct TPrepared {
+    QStaticText Text;
+    float Width = 0;
+  };
+  struct TStringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  // One font with its metrics and its prepared texts.
+  struct TFontEntry {
+    QFont Font;
+    QFontMetricsF Metrics;
+    float LineHeight = 0;
+    float Ascent = 0;
+    std::unordered_map<std::string, TPrepared, TStringHash, std::equal_to<>> Texts;
+    explicit TFontEntry(const QFont& f);
+  };
+
+  QPainter* Painter();  // the active painter, opened on demand for a device
+  TFontEntry& CurrentFont();
+  TPrepared& Prepared(TFontEntry& font, std::string_view text);
+  bool ApplyStroke(float opacity);  // false when the stroke draws nothing
+  bool ApplyFill(float opacity);    // false when the fill draws nothing
+  void ApplyTextPen(float opacity);
+  void ApplyOpacity(float opacity);
+
+  QPaintDevice* FDevice = nullptr;
+  QPainter* FExternal = nullptr;
+  std::unique_ptr<QPainter> FOwn;
+  bool FInScene = false;
+
+  // What the painter currently holds, to set only what changed.
+  enum class TPenUse { Unknown, Stroke, Text };
+  TPenUse FPenUse = TPenUse::Unknown;
+  uint32_t FPenColor = 0;
+  float FPenWidth = -1;
+  TStrokeDash FPenDash = TStrokeDash::Solid;
+  bool FBrushSet = false;
+  uint32_t FBrushColor = 0;
+  float FOpacity = -1;
+  const TFontEntry* FPainterFont = nullptr;
+
+  // Fonts by (name, size, style); the current one is looked up only when the
+  // state's font fields change.
+  std::unordered_map<std::string, std::unique_ptr<TFontEntry>> FFonts;
+  TFontEntry* FFont = nullptr;
+  std::string FFontName;
+  float FFontSize = -1;
+  unsigned FFontStyle = ~0u;
+};

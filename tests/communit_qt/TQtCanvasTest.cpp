@@ -1,0 +1,171 @@
+// The Qt canvas on an off-screen image: colours, opacity, the font size
+// mapping, text measurement and placement, and painting through a caller's
+// painter.
+#include "TQtCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+namespace {
+
+void EnsureApp() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "test_communit_qt";
+  static char* argv[] = {name, nullptr};
+  static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+class QtCanvasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApp();
+    Image = QImage(200, 100, QImage::Format_ARGB32_Premultiplied);
+    Image.fill(Qt::transparent);
+  }
+  QRgb At(int x, int y) const { return Image.pixel(x, y); }
+  // Number of pixels in the rectangle that differ from the colour.
+  int Differing(QRect r, QRgb color) const {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (Image.pixel(x, y) != color) ++n;
+    return n;
+  }
+  QImage Image;
+};
+
+TEST_F(QtCanvasTest, ReportsTheDeviceSizeAndClears) {
+  TQtCanvas c(&Image);
+  EXPECT_EQ(c.Width(), 200);
+  EXPECT_EQ(c.Height(), 100);
+  ASSERT_TRUE(c.BeginScene());
+  c.Clear(0xFFF0F0F0);
+  c.EndScene();
+  EXPECT_EQ(Differing(Image.rect(), 0xFFF0F0F0), 0);
+}
+
+TEST_F(QtCanvasTest, StrokesAndFillsCarryTheirColourTimesTheOpacity) {
+  TQtCanvas c(&Image);
+  c.BeginScene();
+  c.Clear(0xFFFFFFFF);
+  c.SetStrokeColor(0xFFFF0000);
+  c.SetStrokeThickness(3);
+  c.DrawLine({10, 20.5f}, {190, 20.5f}, 1);
+  c.SetFillColor(0xFF0000FF);
+  c.FillRect({10, 50, 60, 90}, 0.5f);
+  const TPointF quad[] = {{100, 50}, {150, 50}, {150, 90}, {100, 90}};
+  c.SetFillColor(0xFF00FF00);
+  c.FillPolygon(quad, 4, 1);
+  c.EndScene();
+  EXPECT_EQ(At(100, 20), 0xFFFF0000u);
+  EXPECT_EQ(At(100, 40), 0xFFFFFFFFu);
+  // Half-transparent blue over white.
+  const QColor half = QColor::fromRgba(At(30, 70));
+  EXPECT_NEAR(half.blue(), 255, 1);
+  EXPECT_NEAR(half.red(), 128, 2);
+  EXPECT_EQ(At(125, 70), 0xFF00FF00u);
+}
+
+TEST_F(QtCanvasTest, NoStrokeOrNoFillDrawsNothing) {
+  TQtCanvas c(&Image);
+  c.BeginScene();
+  c.Clear(0xFFFFFFFF);
+  c.SetStrokeKind(TBrushKind::None);
+  c.DrawLine({0, 10}, {200, 10}, 1);
+  c.SetFillKind(TBrushKind::None);
+  c.FillRect({0, 0, 200, 100}, 1);
+  c.FillText({0, 0, 200, 100}, "Text", false, 1, TTextAlign::Leading, TTextAlign::Leading);
+  c.EndScene();
+  EXPECT_EQ(Differing(Image.rect(), 0xFFFFFFFF), 0);
+}
+
+TEST_F(QtCanvasTest, FontSizesArePointsAtNinetySixDpi) {
+  EXPECT_EQ(TQtCanvas::PixelSize(10), 13);
+  EXPECT_EQ(TQtCanvas::PixelSize(12), 16);
+  EXPECT_EQ(TQtCanvas::PixelSize(9), 12);
+  TQtCanvas c(&Image);
+  c.SetFontSize(10);
+  const float h10 = c.TextHeight("Ag");
+  const float w10 = c.TextWidth("Survey");
+  EXPECT_GE(h10, 13);
+  EXPECT_LE(h10, 18);
+  EXPECT_GT(c.FontAscent(), 9);
+  EXPECT_LT(c.FontAscent(), h10);
+  // A changed font measures anew, also for a text measured before.
+  c.SetFontSize(20);
+  EXPECT_GT(c.TextWidth("Survey"), 1.8f * w10);
+  c.SetFontStyle(fsBold);
+  c.SetFontSize(10);
+  EXPECT_GT(c.TextWidth("Survey"), w10);
+  c.SetFontStyle(fsNone);
+  EXPECT_EQ(c.TextWidth("Survey"), w10);
+  EXPECT_NEAR(c.TextWidth("SurveySurvey"), 2 * w10, 1);
+  EXPECT_EQ(c.TextWidth(""), 0);
+}
+
+TEST_F(QtCanvasTest, TextLandsInsideItsRectangleAsAligned) {
+  struct Case {
+    TTextAlign H, V;
+    bool Wrap;
+    QRect Inside;  // where ink must appear
+    QRect Empty;   // where it must not
+  };
+  const Case cases[] = {
+      {TTextAlign::Leading, TTextAlign::Leading, false, {20, 10, 40, 18}, {120, 0, 80, 100}},
+      {TTextAlign::Center, TTextAlign::Center, false, {80, 40, 40, 20}, {0, 0, 60, 100}},
+      {TTextAlign::Center, TTextAlign::Center, true, {80, 40, 40, 20}, {0, 0, 60, 100}},
+      {TTextAlign::Trailing, TTextAlign::Trailing, false, {140, 70, 40, 20}, {0, 0, 100, 100}},
+  };
+  for (const Case& k : cases) {
+    SetUp();
+    TQtCanvas c(&Image);
+    c.BeginScene();
+    c.Clear(0xFFFFFFFF);
+    c.SetFillColor(0xFF000000);
+    c.SetFontSize(10);
+    c.FillText({20, 10, 180, 90}, "MMMM", k.Wrap, 1, k.H, k.V);
+    c.EndScene();
+    EXPECT_GT(Differing(k.Inside, 0xFFFFFFFF), 20) << static_cast<int>(k.H) << k.Wrap;
+    EXPECT_EQ(Differing(k.Empty, 0xFFFFFFFF), 0) << static_cast<int>(k.H) << k.Wrap;
+  }
+}
+
+TEST_F(QtCanvasTest, PaintsThroughACallersPainterAndRestoresIt) {
+  QPainter painter(&Image);
+  painter.setPen(QColor(1, 2, 3));
+  {
+    TQtCanvas c(&painter);
+    EXPECT_EQ(c.Width(), 200);
+    c.BeginScene();
+    c.Clear(0xFFFFFFFF);
+    c.SetStrokeColor(0xFF0000FF);
+    c.DrawRect({10, 10, 50, 50}, 1);
+    c.EndScene();
+  }
+  EXPECT_EQ(painter.pen().color(), QColor(1, 2, 3));
+  painter.end();
+  EXPECT_NE(At(10, 30), 0xFFFFFFFFu);
+  EXPECT_EQ(At(30, 30), 0xFFFFFFFFu);  // an outline only
+}
+
+TEST_F(QtCanvasTest, ReattachedCanvasDrawsOnTheNewDevice) {
+  TQtCanvas c(&Image);
+  c.BeginScene();
+  c.Clear(0xFFFFFFFF);
+  c.EndScene();
+  QImage other(50, 40, QImage::Format_ARGB32_Premultiplied);
+  c.Attach(&other);
+  EXPECT_EQ(c.Width(), 50);
+  c.BeginScene();
+  c.Clear(0xFF102030);
+  c.EndScene();
+  EXPECT_EQ(other.pixel(25, 20), 0xFF102030u);
+  EXPECT_EQ(At(25, 20), 0xFFFFFFFFu);
+}
+
+}  // namespace

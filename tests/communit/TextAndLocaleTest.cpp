@@ -31,6 +31,8 @@ TEST(TextCodec, DecodeTextBytesByMarkAndValidity) {
       {"\xFF\xFE\x3D\xD8\x00\xDE"s, "\xF0\x9F\x98\x80"},  // surrogate pair
       {"\xFF\xFE\x00\xD8"s, "\xEF\xBF\xBD"},    // lone surrogate
       {"", ""},
+      // A UTF-8 mark keeps the text UTF-8 even around a stray invalid byte.
+      {"\xEF\xBB\xBF" "k\xC5\xAF\xF9", "ků\xEF\xBF\xBD"},
   };
   for (const Case& c : cases) EXPECT_EQ(DecodeTextBytes(c.bytes), c.text) << c.bytes;
 }

@@ -33,4 +33,6 @@ inline TImportResult ImportFile(const std::string& path) {
   return r;
 }
 
-inline TImportResult ImportText(const std::string& bytes) { return ImportFile(WriteTempFile(bytes)); }
+inline TImportResult ImportText(const std::string& bytes) {
+  return ImportFile(WriteTempFile(bytes));
+}

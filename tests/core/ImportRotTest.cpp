@@ -25,7 +25,8 @@ TEST(ImportRot, CompleteFileFillsEverySection) {
     const char* name;
     const char* caption;
     TMapCoordF3d coord;
-  } stations[] = {{"A", "vchod do jeskyně", kA}, {"B", "", kB}, {"C", "konec", kC}, {"D 1", "", kD}};
+  } stations[] = {
+      {"A", "vchod do jeskyně", kA}, {"B", "", kB}, {"C", "konec", kC}, {"D 1", "", kD}};
   for (size_t i = 0; i < 4; ++i) {
     const TMainPoint& p = f.MainPoints[i];
     EXPECT_EQ(p.Name, stations[i].name);
@@ -43,9 +44,7 @@ TEST(ImportRot, CompleteFileFillsEverySection) {
   ASSERT_EQ(f.MainSections.size(), 2u);
   EXPECT_EQ(f.MainSections[0].Name, "S1");
   EXPECT_EQ(f.MainSections[1].Name, "Druhá");
-  const struct {
-    int a, b, section;
-  } shots[] = {{0, 1, 0}, {1, 2, 0}, {2, 3, -1}, {3, 0, 1}};
+  const struct { int a, b, section; } shots[] = {{0, 1, 0}, {1, 2, 0}, {2, 3, -1}, {3, 0, 1}};
   ASSERT_EQ(f.MainLines.size(), 4u);
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(f.MainLines[i].A, shots[i].a) << i;
@@ -233,8 +232,7 @@ TEST(ImportRot, MixedLineEndsCountLines) {
 TEST(ImportRot, ManyStationsAndShotsResolveToTheirOwnIndices) {
   constexpr int n = 100000;
   std::string text = "# SOURADNICE\n";
-  for (int i = 0; i < n; ++i)
-    text += "St" + std::to_string(i) + " " + std::to_string(i) + " 1 2\n";
+  for (int i = 0; i < n; ++i) text += "St" + std::to_string(i) + " " + std::to_string(i) + " 1 2\n";
   text += "# VEKTORY\n";
   for (int i = 1; i < n; ++i)
     text += "st" + std::to_string(i) + " ST" + std::to_string(i - 1) + " s" +

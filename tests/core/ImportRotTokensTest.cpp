@@ -1,0 +1,166 @@
+// The pieces of the reader: tokens of a line, numbered lines, numbers and
+// colour tokens; and input that must neither crash, hang nor blow up.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "ImportRotSupport.h"
+#include "Tuvalind_RotText.h"
+#include "Tuvalind_RotValues.h"
+
+namespace {
+
+std::vector<std::string> Tokens(std::string_view line) {
+  std::vector<std::string> out;
+  while (!StripRot(line).empty()) out.emplace_back(NextRotToken(line));
+  return out;
+}
+
+TEST(RotTokens, SpacesQuotesAndTabs) {
+  const struct {
+    const char* line;
+    std::vector<std::string> tokens;
+  } cases[] = {
+      {"  a   b c  ", {"a", "b", "c"}},
+      {"\"dva slova\" x", {"dva slova", "x"}},
+      {"\"\" x", {"", "x"}},
+      {"\"bez konce", {"bez konce"}},
+      {"a\"b c\"", {"a\"b", "c\""}},
+      {"\"ab\"cd e", {"ab", "cd", "e"}},
+      {"a\tb c", {"a\tb", "c"}},
+      {"a\t c", {"a", "c"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Tokens(c.line), c.tokens) << c.line;
+  std::string_view empty;
+  EXPECT_EQ(NextRotToken(empty), "");
+}
+
+TEST(RotLines, NumbersSkipsAndEnd) {
+  TRotLines lines("a\r\n\n/ c\r  b  \r\r\nc\n");
+  EXPECT_EQ(lines.Next(), "a");
+  EXPECT_EQ(lines.Counter(), 1);
+  EXPECT_EQ(lines.Next(), "b");
+  EXPECT_EQ(lines.Counter(), 4);
+  EXPECT_FALSE(lines.AtEnd());
+  EXPECT_EQ(lines.Counter(), 4);  // looking ahead takes nothing
+  EXPECT_EQ(lines.Next(), "c");
+  EXPECT_EQ(lines.Counter(), 6);
+  EXPECT_TRUE(lines.AtEnd());
+  EXPECT_EQ(lines.Next(), "");
+  EXPECT_EQ(lines.Counter(), 6);  // the final line end starts no line
+
+  TRotLines comments("x\n/ a\n\n");
+  EXPECT_EQ(comments.Next(), "x");
+  EXPECT_TRUE(comments.AtEnd());
+  EXPECT_EQ(comments.Next(), "");
+  EXPECT_EQ(comments.Counter(), 3);
+}
+
+TEST(RotNumbers, Grammar) {
+  const struct {
+    const char* token;
+    double value;
+  } good[] = {{"1", 1},   {"-1.5", -1.5}, {"+2", 2},       {".5", 0.5},
+              {"5.", 5},  {"1e3", 1000},  {"1E-3", 0.001}, {"-2.5e+2", -250},
+              {"007", 7}, {"0", 0},       {"5.e1", 50},    {"745000.1234", 745000.1234}};
+  for (const auto& c : good) {
+    double v = -99;
+    EXPECT_TRUE(ParseRotNumber(c.token, v)) << c.token;
+    EXPECT_DOUBLE_EQ(v, c.value) << c.token;
+  }
+  for (const char* bad :
+       {"",    "-",     "+",     ".",      "e3",  "1e", "1e+", "1,5", "0x10", "inf",
+        "nan", "1.2.3", "1e999", "-1e999", "--1", " 1", "1 ",  "1\t", "1x",   "+-1"}) {
+    double v = -99;
+    EXPECT_FALSE(ParseRotNumber(bad, v)) << bad;
+  }
+}
+
+TEST(RotColors, IntegersAndNames) {
+  const struct {
+    const char* token;
+    uint32_t color;
+  } cases[] = {
+      {"$FF123456", 0xFF123456},
+      {"0xff00ff00", 0xFF00FF00},
+      {"0XFF", 0xFF},
+      {"x10", 0x10},
+      {"X10", 0x10},
+      {"16", 16},
+      {"+5", 5},
+      {"-1", 0xFFFFFFFF},
+      {"-2147483648", 0x80000000},
+      {"red", 0xFFFF0000},
+      {"Brown", 0xFFA52A2A},
+      {" dkgray\t", 0xFFA9A9A9},
+      {"LtGray", 0xFFD3D3D3},
+      {"0", 0},
+      {"$0", 0},
+      {"$", 0},
+      {"0x", 0},
+      {"$123456789", 0},
+      {"2147483648", 0},
+      {"pink", 0},
+      {"", 0},
+      {"-$10", 0},
+      {"červená", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RotColor(c.token), c.color) << c.token;
+}
+
+TEST(ImportRotHostile, JunkNulsHugeLinesAndManyTokens) {
+  // Binary junk, a fixed sequence so that a failure repeats.
+  std::mt19937 random(7);
+  std::string junk(1 << 20, '\0');
+  for (char& c : junk) c = static_cast<char>(random());
+  EXPECT_EQ(ImportText(junk).Error, "# nenalezen");
+  const TImportResult info = ImportText("# INFO\n" + junk);
+  EXPECT_TRUE(info.Error.empty() || info.Error == "# nenalezen") << info.Error;
+
+  // NUL bytes are white space at the ends of a line and ordinary inside a token.
+  {
+    const std::string text("# SOURADNICE\n\0\0\nA\0B 1 2 3\0\n", 26);
+    const TImportResult r = ImportText(text);
+    ASSERT_EQ(r.Error, "");
+    ASSERT_EQ(r.Model.MainPoints.size(), 1u);
+    EXPECT_EQ(r.Model.MainPoints[0].Name, std::string("A\0B", 3));
+  }
+  // A line of 32 MB and an information line of millions of tokens.
+  {
+    std::string text = "# INFO\n" + std::string(32 << 20, 'a') + "\n";
+    for (int i = 0; i < 2000000; ++i) text += "w ";
+    text += "\n";
+    const TImportResult r = ImportText(text);
+    ASSERT_EQ(r.Error, "");
+    EXPECT_EQ(r.Model.Info.size(), (32u << 20) + 2 + 3);
+  }
+  // Millions of tokens after a polyline vertex are ignored, after a station refused.
+  {
+    std::string tail;
+    for (int i = 0; i < 2000000; ++i) tail += "9 ";
+    const TImportResult pl = ImportText("# POLYLINE\n1 2 3 " + tail + "\n");
+    ASSERT_EQ(pl.Error, "");
+    EXPECT_EQ(pl.Model.Polylines[0].Coords.size(), 1u);
+    const TImportResult st = ImportText("# SOURADNICE\nA 1 2 3 c " + tail + "\n");
+    EXPECT_EQ(st.Error, "nalezeny neznámá data pro sekci SOURADNICE");
+  }
+  // A number of a million digits and one beyond the range of a double.
+  {
+    const TImportResult r = ImportText("# POLYLINE\n" + std::string(1000000, '7') + " 1 2\n");
+    EXPECT_EQ(r.Error, "souřadnice Y nenalezena nebo nekorektní");
+    const TImportResult tiny = ImportText("# POLYLINE\n1e-999 1 2\n");
+    EXPECT_EQ(tiny.Error, "souřadnice Y nenalezena nebo nekorektní");
+  }
+  // Only carriage returns as line ends, a million lines.
+  {
+    std::string text = "# SOURADNICE\r";
+    for (int i = 0; i < 1000000; ++i) text += "\r";
+    text += "A 1 2 3\r";
+    const TImportResult r = ImportText(text);
+    ASSERT_EQ(r.Error, "");
+    EXPECT_EQ(r.Model.MainPoints.size(), 1u);
+  }
+}
+
+}  // namespace

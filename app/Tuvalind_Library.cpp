@@ -1,0 +1,80 @@
+// File steps of the viewer's survey library.
+#include "Tuvalind_Library.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+char LowerAZ(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+std::string ProgramFolder(const std::string& programFile) {
+  std::string folder = fs::path(programFile).parent_path().string();
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+std::string DataFolderOf(const std::string& programFile) {
+  return ProgramFolder(programFile) + "Data/";
+}
+
+std::string ModelFileOf(const std::string& programFile, const std::string& entryName) {
+  return DataFolderOf(programFile) + entryName + ".3rk";
+}
+
+std::string SettingsFileOf(const std::string& programFile) {
+  return ProgramFolder(programFile) + EntryNameOf(programFile) + ".cfg";
+}
+
+std::string EntryNameOf(const std::string& path) { return fs::path(path).stem().string(); }
+
+std::string FileNameOf(const std::string& path) { return fs::path(path).filename().string(); }
+
+bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (LowerAZ(a[i]) != LowerAZ(b[i])) return false;
+  return true;
+}
+
+std::vector<std::string> ListLibrary(const std::string& dataFolder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  fs::directory_iterator it(dataFolder, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const fs::path& p = it->path();
+    if (p.extension() == ".3rk" && it->is_regular_file(ec)) names.push_back(p.stem().string());
+  }
+  return names;
+}
+
+TStoreResult StoreModelReplacing(TTuvaFile& model, const std::string& target,
+                                 const std::string& key, std::string& error) {
+  const fs::path targetPath(target);
+  // A hidden name that the library listing never shows.
+  const std::string temp =
+      (targetPath.parent_path() / ("." + targetPath.filename().string() + ".new")).string();
+  error = model.Save(temp, key);
+  std::error_code ec;
+  if (!error.empty()) {
+    fs::remove(temp, ec);
+    return TStoreResult::SaveFailed;
+  }
+  fs::rename(temp, targetPath, ec);
+  if (ec) {
+    error = ec.message();
+    fs::remove(temp, ec);
+    return TStoreResult::ReplaceFailed;
+  }
+  model.FileName = target;
+  return TStoreResult::Stored;
+}
+
+bool RemoveLibraryFile(const std::string& path) {
+  std::error_code ec;
+  return fs::remove(path, ec) && !ec;
+}

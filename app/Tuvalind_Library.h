@@ -1,0 +1,42 @@
+// The viewer's library of surveys: the folders and files beside the program
+// (data folder, model files, settings file) and the file steps of listing,
+// storing and removing library entries.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Tuvalind_File.h"
+
+// The folder of a program file, with a trailing '/'.
+std::string ProgramFolder(const std::string& programFile);
+// program folder + "Data/".
+std::string DataFolderOf(const std::string& programFile);
+// data folder + name + ".3rk".
+std::string ModelFileOf(const std::string& programFile, const std::string& entryName);
+// program folder + the program file's name without extension + ".cfg".
+std::string SettingsFileOf(const std::string& programFile);
+
+// A file name without folder and extension: the name of a library entry.
+std::string EntryNameOf(const std::string& path);
+// A file name without folder.
+std::string FileNameOf(const std::string& path);
+
+// Equality of two paths with the letters A–Z compared without case.
+bool SameTextIgnoringCase(const std::string& a, const std::string& b);
+
+// Names of the "*.3rk" files directly in the folder, in the order the file
+// system lists them; empty when the folder cannot be listed.
+std::vector<std::string> ListLibrary(const std::string& dataFolder);
+
+enum class TStoreResult { Stored, SaveFailed, ReplaceFailed };
+
+// Stores a model as `target` without risking the file that is there: the model
+// is saved to a temporary file beside it, which then takes the target's place.
+// On success the model's FileName is `target`; otherwise `error` holds the
+// reason, the temporary file is gone and the old target is untouched.
+TStoreResult StoreModelReplacing(TTuvaFile& model, const std::string& target,
+                                 const std::string& key, std::string& error);
+
+// Deletes a library file; false when it could not be deleted (or was not there).
+bool RemoveLibraryFile(const std::string& path);

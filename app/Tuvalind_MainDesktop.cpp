@@ -1,0 +1,176 @@
+// The main window: controls, start-up and closing, the model refresh, the
+// settings file and the status line.
+#include "Tuvalind_MainDesktop.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <filesystem>
+#include <system_error>
+
+#include "R_Messages.h"
+#include "TQtCanvas.h"
+#include "Tuvalind_FileKey.h"
+#include "Tuvalind_Library.h"
+#include "Tuvalind_Paint.h"
+#include "Tuvalind_PaintBox.h"
+#include "Tuvalind_Settings.h"
+#include "Tuvalind_StatusLine.h"
+
+namespace {
+
+constexpr int kClientWidth = 1004;
+constexpr int kClientHeight = 604;
+constexpr int kStatusBarHeight = 40;
+constexpr int kStatusMargin = 5;
+constexpr int kTimerIntervalMs = 20;
+
+}  // namespace
+
+TTuvalindMainDlg::TTuvalindMainDlg(std::string programFile, QWidget* parent)
+    : QMainWindow(parent), FProgramFile(std::move(programFile)) {
+  setWindowTitle("Sorvan 3.0");
+  CreateControls();
+  CreateMenus();
+  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  RotateTimer = new QTimer(this);
+  RotateTimer->setInterval(kTimerIntervalMs);
+  connect(RotateTimer, &QTimer::timeout, this, [this] { RotateTimerTimer(); });
+  RotateTimer->start();
+  FOpenDialog = [this] {
+    QFileDialog dialog(this);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QString::fromUtf8("Rotovaný polygon (*.rot)"),
+                           QStringLiteral("Polygon Vespera (*.pol)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
+    return dialog.selectedFiles().first().toStdString();
+  };
+}
+
+TTuvalindMainDlg::~TTuvalindMainDlg() = default;
+
+void TTuvalindMainDlg::CreateControls() {
+  auto* client = new QWidget(this);
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  PaintBox = new TTuvaPaintBox(*this, client);
+  FCanvas = std::make_unique<TQtCanvas>(PaintBox);
+  layout->addWidget(PaintBox, 1);
+
+  StatusBar = new QWidget(client);
+  StatusBar->setFixedHeight(kStatusBarHeight);
+  StatusBar->setAutoFillBackground(true);
+  QPalette pal = StatusBar->palette();
+  pal.setColor(QPalette::Window, QColor(0xD3, 0xD3, 0xD3));  // light grey
+  StatusBar->setPalette(pal);
+  auto* statusLayout = new QVBoxLayout(StatusBar);
+  statusLayout->setContentsMargins(kStatusMargin, kStatusMargin, kStatusMargin, kStatusMargin);
+  StatusCaption = new QLabel(StatusBar);
+  StatusCaption->setTextFormat(Qt::PlainText);  // point names are shown as they are
+  statusLayout->addWidget(StatusCaption);
+  layout->addWidget(StatusBar);
+
+  setCentralWidget(client);
+}
+
+std::string TTuvalindMainDlg::WorkDir() const { return DataFolderOf(FProgramFile); }
+
+std::string TTuvalindMainDlg::SettingsFile() const { return SettingsFileOf(FProgramFile); }
+
+void TTuvalindMainDlg::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (FShown) return;
+  FShown = true;
+  FormShow();
+}
+
+void TTuvalindMainDlg::closeEvent(QCloseEvent* event) {
+  FormClose();
+  QMainWindow::closeEvent(event);
+}
+
+void TTuvalindMainDlg::FormShow() {
+  LoadSettings(true);
+  std::error_code ec;
+  std::filesystem::create_directories(WorkDir(), ec);
+  if (ec) {
+    MessageError(ec.message());
+    return;
+  }
+  if (!FFile.FileName.empty()) {
+    const std::string error = FFile.Load(FFile.FileName, kTuvaFileKey);
+    if (!error.empty()) {
+      MessageError("Chyab při otevření souboru " + FFile.FileName + "<br>" + error);
+      // A partly read model is not consistent; none is open.
+      FFile.Clear();
+    }
+    LoadSettings(false);
+    RefreshModel();
+    BuildSectionsMenu();
+  }
+  BuildFileMenus();
+  UpdateChecks();
+  UpdateStatus();
+}
+
+void TTuvalindMainDlg::FormClose() { SaveSettings(); }
+
+void TTuvalindMainDlg::RefreshModel() {
+  std::string caption = "Tuvalind ver. 1.0";
+  if (!FFile.FileName.empty()) caption += " - " + EntryNameOf(FFile.FileName);
+  setWindowTitle(QString::fromStdString(caption));
+  FElements.clear();
+  FFile.Recalc();
+  FElements = FFile.MakeElements();
+  FBounds = FFile.Bounds;
+  if (FProj.Center.IsNull()) ApplyFreshView(FProj, FRotate, FZoomAni, FBounds.Center());
+}
+
+void TTuvalindMainDlg::ShowEmptyModel() {
+  FFile.Clear();
+  LoadSettings(false);
+  RefreshModel();
+  BuildSectionsMenu();
+  UpdateChecks();
+  Repaint();
+  UpdateStatus();
+}
+
+void TTuvalindMainDlg::LoadSettings(bool readWorking) {
+  TTuvaViewState state{FFile.FileName, FProj, FSettings, FRotate, FZoomAni};
+  const std::string error =
+      ::LoadSettings(SettingsPathsForProgram(FProgramFile), state, readWorking);
+  if (!error.empty()) {
+    MessageError(error);
+    return;
+  }
+  FFile.FileName = state.FileName;
+  FProj = state.Proj;
+  FSettings = state.Settings;
+  FRotate = state.Rotate;
+  FZoomAni = state.ZoomAni;
+}
+
+void TTuvalindMainDlg::SaveSettings() {
+  const TTuvaViewState state{FFile.FileName, FProj, FSettings, FRotate, FZoomAni};
+  const std::string error = ::SaveSettings(SettingsPathsForProgram(FProgramFile), state);
+  if (!error.empty()) MessageError(error);
+}
+
+void TTuvalindMainDlg::PaintBoxPaint() {
+  TuvaPaint(*FCanvas, FElements, FBounds, FProj, FSettings);
+}
+
+void TTuvalindMainDlg::Repaint() { PaintBox->repaint(); }
+
+void TTuvalindMainDlg::UpdateStatus() {
+  FMouseLastInfo = TuvaPickPoint(*FCanvas, FMouseLastPos, FFile, FProj);
+  StatusCaption->setText(
+      QString::fromStdString(StatusText(FProj, FSettings, FFile, FMouseLastInfo)));
+}

@@ -1,0 +1,124 @@
+// The main window's library commands: import of a rotated-traverse file into
+// the data folder, opening and removing library entries, and the choice of a
+// section.
+#include <QAction>
+#include <QFileDialog>
+
+#include "R_Messages.h"
+#include "Tuvalind_FileKey.h"
+#include "Tuvalind_Library.h"
+#include "Tuvalind_MainDesktop.h"
+#include "Tuvalind_PaintBox.h"
+
+namespace {
+
+std::string EntryOf(QAction* sender) { return sender->data().toString().toStdString(); }
+
+}  // namespace
+
+void TTuvalindMainDlg::OpenFileClick(QAction* sender) {
+  const std::string path = ModelFileOf(FProgramFile, EntryOf(sender));
+  SaveSettings();
+  if (FFile.Changed) {
+    const std::string error = FFile.Save(FFile.FileName, kTuvaFileKey);
+    if (!error.empty()) {
+      MessageError("Chyba při zápisu souboru<br>" + FFile.FileName + "<br>" + error);
+      return;
+    }
+  }
+  FFile.Clear();
+  const std::string error = FFile.Load(path, kTuvaFileKey);
+  if (!error.empty()) {
+    MessageError("Chyba při čtení souboru<br>" + path + "<br>" + error);
+    ShowEmptyModel();
+    return;
+  }
+  LoadSettings(false);
+  RefreshModel();
+  BuildSectionsMenu();
+  UpdateChecks();
+  Repaint();
+  UpdateStatus();
+}
+
+// The chosen file is read into a model of its own and stored in the library
+// before anything of the old library file is touched, so a file that fails to
+// import, or a library that cannot take it, never costs the survey already
+// there.
+void TTuvalindMainDlg::ImportMnuClick() {
+  const std::string source = FOpenDialog ? FOpenDialog() : std::string();
+  if (source.empty()) return;
+  if (FFile.Changed) {
+    const std::string error = FFile.Save(FFile.FileName, kTuvaFileKey);
+    if (!error.empty()) {
+      MessageError("Error saving file " + FileNameOf(FFile.FileName) + "<br>" + error);
+      return;
+    }
+  }
+  const std::string name = EntryNameOf(source);
+  const std::string target = ModelFileOf(FProgramFile, name);
+  if (std::filesystem::exists(target) &&
+      !MessageQuestion("Přepsat existující soubor " + name + "?"))
+    return;
+
+  TTuvaFile imported;
+  imported.Clear();
+  int errorLine = 0;
+  std::string error = imported.ImportRot(source, errorLine);
+  if (!error.empty()) {
+    MessageError("Chyba importu " + name + "<br>" + std::to_string(errorLine) + ": " + error);
+    ShowEmptyModel();
+    return;
+  }
+  switch (StoreModelReplacing(imported, target, kTuvaFileKey, error)) {
+    case TStoreResult::SaveFailed:
+      MessageError("Error save file " + name + "<br>" + error);
+      ShowEmptyModel();
+      return;
+    case TStoreResult::ReplaceFailed:
+      MessageError("Chyba při mazání souboru " + name);
+      return;
+    case TStoreResult::Stored:
+      break;
+  }
+  FFile = std::move(imported);
+  BuildFileMenus();
+  RefreshModel();
+  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds.Center());
+  FSettings = DefaultPaintSettings;
+  BuildSectionsMenu();
+  UpdateChecks();
+  Repaint();
+}
+
+void TTuvalindMainDlg::DeleteClick(QAction* sender) {
+  const std::string name = EntryOf(sender);
+  const std::string path = ModelFileOf(FProgramFile, name);
+  if (!MessageQuestion("Odebrat soubor " + name + "?")) return;
+  if (!RemoveLibraryFile(path)) {
+    MessageError("Chyba při mazání souboru " + name);
+    return;
+  }
+  if (SameTextIgnoringCase(path, FFile.FileName)) {
+    FFile.Clear();
+    RefreshModel();
+    ApplyFreshView(FProj, FRotate, FZoomAni, TMapCoordF3d(0, 0, 0));
+    FSettings = DefaultPaintSettings;
+    UpdateChecks();
+    BuildSectionsMenu();
+    Repaint();
+  }
+  BuildFileMenus();
+}
+
+void TTuvalindMainDlg::SelectSetionClick(QAction* sender) {
+  const int tag = sender->data().toInt();
+  FSettings.SelSection = tag;
+  if (tag >= 0 && tag < static_cast<int>(FFile.MainSections.size()))
+    FProj.Center = FFile.MainSections[tag].Coord;
+  else
+    FProj.Center = FBounds.Center();
+  BuildSectionsMenu();
+  Repaint();
+  UpdateStatus();
+}

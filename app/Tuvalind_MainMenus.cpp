@@ -1,0 +1,220 @@
+// The main window's menus: the menu tree with its captions, short cuts and
+// ticks, the library and section menus built at run time, and the commands of
+// "Projekce" and "Zobrazení".
+#include <QMenuBar>
+
+#include "Tuvalind_Library.h"
+#include "Tuvalind_MainDesktop.h"
+#include "Tuvalind_PaintBox.h"
+
+namespace {
+
+// A menu caption shown as it is: '&' would otherwise mark a mnemonic.
+QString Caption(const std::string& text) {
+  return QString::fromStdString(text).replace('&', QStringLiteral("&&"));
+}
+
+// Empties a run-time menu. Its entries are deleted later, since the entry
+// whose command rebuilds the menu is still delivering its signal.
+void ClearMenu(QMenu* menu) {
+  for (QAction* a : menu->actions()) {
+    menu->removeAction(a);
+    a->deleteLater();
+  }
+}
+
+}  // namespace
+
+void TTuvalindMainDlg::CreateMenus() {
+  QMenuBar* bar = menuBar();
+  auto command = [this](QMenu* menu, const char* caption, void (TTuvalindMainDlg::*handler)(),
+                        QKeySequence shortcut = {}) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    a->setShortcut(shortcut);
+    connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    return a;
+  };
+
+  FileMnu = bar->addMenu(QStringLiteral("Soubor"));
+  OpenMenu = FileMnu->addMenu(QString::fromUtf8("Otevřít soubor "));
+  DeleteMnu = FileMnu->addMenu(QStringLiteral("Odebrat soubor"));
+  ImportMnu = command(FileMnu, "Importovat soubor", &TTuvalindMainDlg::ImportMnuClick);
+
+  SectionsMnu = bar->addMenu(QStringLiteral("Sekce"));
+
+  ProjMnu = bar->addMenu(QStringLiteral("Projekce"));
+  RotateMnu = command(ProjMnu, "Rotovat", &TTuvalindMainDlg::RotateMnuClick,
+                      QKeySequence(Qt::ALT | Qt::Key_R));
+  RotateMnu->setCheckable(true);
+  RotateMnu->setChecked(true);
+  ProjMnu->addSeparator();
+  UpMnu = command(ProjMnu, "Nahoru", &TTuvalindMainDlg::UpMnuClick, QKeySequence(Qt::Key_Up));
+  DownMnu = command(ProjMnu, "Dolů", &TTuvalindMainDlg::DownMnuClick, QKeySequence(Qt::Key_Down));
+  Left = command(ProjMnu, "Doleva", &TTuvalindMainDlg::LeftClick, QKeySequence(Qt::Key_Left));
+  RightMnu =
+      command(ProjMnu, "Doprava", &TTuvalindMainDlg::RightMnuClick, QKeySequence(Qt::Key_Right));
+  ZoomInMnu =
+      command(ProjMnu, "Zvětšit", &TTuvalindMainDlg::ZoomInMnuClick, QKeySequence(Qt::Key_Home));
+  ZoomOutMnu =
+      command(ProjMnu, "Zmenšit", &TTuvalindMainDlg::ZoomOutMnuClick, QKeySequence(Qt::Key_End));
+  ProjMnu->addSeparator();
+  ClearProjMnu =
+      command(ProjMnu, "Zahájit novou animaci", &TTuvalindMainDlg::ClearProjMnuClick);
+
+  SettingsMnu = bar->addMenu(QString::fromUtf8("Zobrazení"));
+  auto toggle = [this](const char* caption) {
+    QAction* a = SettingsMnu->addAction(QString::fromUtf8(caption));
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, a] { SwitchMnuClick(a); });
+    return a;
+  };
+  KvadrMnu = toggle("Obalový kvádr");
+  SourSystemMnu = toggle("Souřadnicový systém");
+  SitMnu = toggle("Souřadnicová síť ve stínu");
+  PrumetMnu = toggle("Průmět spojnic do stínu");
+  OblastiMnu = toggle("Popisky oblastí");
+  BodyMnu = toggle("Zvýraznit body");
+  JmenaBoduMnu = toggle("Čísla bodů");
+  PopiskyBoduMnu = toggle("Popisky bodů");
+  PovrchMnu = toggle("Vrstevnice a detaily povrchu");
+  MeritkoMnu = toggle("Měřítko");
+  RuziceMnu = toggle("Mapová růžice");
+  SettingsMnu->addSeparator();
+  AllSettingsMnu =
+      command(SettingsMnu, "Zaponout všechno", &TTuvalindMainDlg::AllSettingsMnuClick);
+
+  InfoMnu = bar->addMenu(QStringLiteral("Informace"));
+  MerZapisnikMnu = InfoMnu->addAction(QString::fromUtf8("Měřický zápisník"));
+  StatistikaMnu = InfoMnu->addAction(QStringLiteral("Statistika"));
+  TektonickaAnalyzaMnu = InfoMnu->addAction(QString::fromUtf8("Tektonická analýza"));
+  InfoMnu->addSeparator();
+  FileInfoMnu = InfoMnu->addAction(QStringLiteral("O souboru"));
+  AboutMnu = InfoMnu->addAction(QStringLiteral("O aplikaci"));
+  CreateReportCommands();
+}
+
+void TTuvalindMainDlg::BuildFileMenus() {
+  ClearMenu(OpenMenu);
+  ClearMenu(DeleteMnu);
+  const std::vector<std::string> names = ListLibrary(WorkDir());
+  for (const std::string& name : names) {
+    QAction* open = OpenMenu->addAction(Caption(name));
+    open->setData(QString::fromStdString(name));
+    connect(open, &QAction::triggered, this, [this, open] { OpenFileClick(open); });
+    QAction* remove = DeleteMnu->addAction(Caption(name));
+    remove->setData(QString::fromStdString(name));
+    connect(remove, &QAction::triggered, this, [this, remove] { DeleteClick(remove); });
+  }
+  OpenMenu->setEnabled(!names.empty());
+}
+
+void TTuvalindMainDlg::BuildSectionsMenu() {
+  ClearMenu(SectionsMnu);
+  auto entry = [this](const QString& caption, int tag) {
+    QAction* a = SectionsMnu->addAction(caption);
+    a->setData(tag);
+    a->setCheckable(true);
+    a->setChecked(tag == FSettings.SelSection);
+    connect(a, &QAction::triggered, this, [this, a] { SelectSetionClick(a); });
+  };
+  const int count = static_cast<int>(FFile.MainSections.size());
+  for (int i = 0; i < count; ++i) entry(Caption(FFile.MainSections[i].Name), i);
+  if (count > 0) SectionsMnu->addSeparator();
+  entry(QString::fromUtf8("Celá lokalita"), -1);
+}
+
+void TTuvalindMainDlg::UpdateChecks() {
+  RotateMnu->setChecked(FRotate);
+  for (QAction* a : SettingsMnu->actions())
+    if (bool* sw = SwitchOf(a)) a->setChecked(*sw);
+}
+
+bool* TTuvalindMainDlg::SwitchOf(QAction* item) {
+  const std::pair<QAction*, bool*> pairs[] = {
+      {KvadrMnu, &FSettings.Kvadr},
+      {SourSystemMnu, &FSettings.SourSystem},
+      {SitMnu, &FSettings.Sit},
+      {PrumetMnu, &FSettings.Prumet},
+      {OblastiMnu, &FSettings.Oblasti},
+      {BodyMnu, &FSettings.Body},
+      {JmenaBoduMnu, &FSettings.JmenaBodu},
+      {PopiskyBoduMnu, &FSettings.PopiskyBodu},
+      {PovrchMnu, &FSettings.Povrch},
+      {MeritkoMnu, &FSettings.Meritko},
+      {RuziceMnu, &FSettings.Ruzice},
+  };
+  for (const auto& [action, sw] : pairs)
+    if (action == item) return sw;
+  return nullptr;
+}
+
+// The switch items tick themselves; the switch follows the tick.
+void TTuvalindMainDlg::SwitchMnuClick(QAction* sender) {
+  if (bool* sw = SwitchOf(sender)) *sw = sender->isChecked();
+  Repaint();
+}
+
+void TTuvalindMainDlg::RotateMnuClick() { FRotate = RotateMnu->isChecked(); }
+
+void TTuvalindMainDlg::StopAnimations() {
+  FRotate = false;
+  FZoomAni = false;
+  RotateMnu->setChecked(false);  // the tick shows at once that rotation stopped
+}
+
+void TTuvalindMainDlg::UpMnuClick() {
+  StopAnimations();
+  StepUp(FProj);
+  Repaint();
+  UpdateStatus();
+}
+
+void TTuvalindMainDlg::DownMnuClick() {
+  StopAnimations();
+  StepDown(FProj);
+  Repaint();
+  UpdateStatus();
+}
+
+void TTuvalindMainDlg::LeftClick() {
+  StopAnimations();
+  StepLeft(FProj);
+  Repaint();
+  UpdateStatus();
+}
+
+void TTuvalindMainDlg::RightMnuClick() {
+  StopAnimations();
+  StepRight(FProj);
+  Repaint();
+  UpdateStatus();
+}
+
+void TTuvalindMainDlg::ZoomInMnuClick() {
+  StopAnimations();
+  StepZoomIn(FProj);
+  Repaint();
+  UpdateStatus();
+}
+
+void TTuvalindMainDlg::ZoomOutMnuClick() {
+  StopAnimations();
+  StepZoomOut(FProj);
+  Repaint();
+  UpdateStatus();
+}
+
+// Both animations start again; the next timer tick repaints.
+void TTuvalindMainDlg::ClearProjMnuClick() {
+  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds.Center());
+  RotateMnu->setChecked(FRotate);
+}
+
+// All switches on again, and the whole site shown instead of one section.
+void TTuvalindMainDlg::AllSettingsMnuClick() {
+  FSettings = DefaultPaintSettings;
+  UpdateChecks();
+  BuildSectionsMenu();
+  Repaint();
+  UpdateStatus();
+}

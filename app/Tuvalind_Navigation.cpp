@@ -1,0 +1,79 @@
+// Camera changes of the viewer's navigation and animation.
+#include "Tuvalind_Navigation.h"
+
+#include <algorithm>
+
+#include "R_SurveyGeometry.h"
+
+namespace {
+
+double ClampVert(double v) { return std::clamp(v, -90.0, 90.0); }
+
+}  // namespace
+
+void TurnByDrag(TTuvaProjection& proj, TPointF from, TPointF to) {
+  proj.Hor += (static_cast<double>(from.X) - to.X) / kDragPixelsPerDegree;
+  if (proj.Hor < 0) proj.Hor += 360;
+  if (proj.Hor >= 360) proj.Hor -= 360;
+  proj.Vert = ClampVert(proj.Vert + (static_cast<double>(to.Y) - from.Y) / kDragPixelsPerDegree);
+}
+
+void ZoomByWheel(TTuvaProjection& proj, int wheelDelta) {
+  if (wheelDelta > 0) proj.Zoom *= kWheelFactor;
+  if (wheelDelta < 0) proj.Zoom /= kWheelFactor;
+}
+
+void StepUp(TTuvaProjection& proj) { proj.Vert = std::min(proj.Vert + 1, 90.0); }
+void StepDown(TTuvaProjection& proj) { proj.Vert = std::max(proj.Vert - 1, -90.0); }
+
+void StepLeft(TTuvaProjection& proj) {
+  proj.Hor -= 1;
+  if (proj.Hor < 0) proj.Hor += 360;
+}
+
+// Exactly 360 is kept, so "Doprava" from 359 shows 360 before it wraps to 1.
+void StepRight(TTuvaProjection& proj) {
+  proj.Hor += 1;
+  if (proj.Hor > 360) proj.Hor -= 360;
+}
+
+void StepZoomIn(TTuvaProjection& proj) { proj.Zoom *= kMenuZoomFactor; }
+void StepZoomOut(TTuvaProjection& proj) { proj.Zoom /= kMenuZoomFactor; }
+
+bool ApplyPinch(TTuvaProjection& proj, double& gestureZoom, double& gestureDistance,
+                const TPinchInfo& info) {
+  if (info.Begin) {
+    gestureZoom = proj.Zoom;
+    gestureDistance = info.Distance;
+  }
+  if (info.End) {
+    gestureZoom = 0;
+  } else if (gestureDistance > 0) {
+    proj.Zoom = gestureZoom * info.Distance / gestureDistance;
+  }
+  return info.Begin;
+}
+
+bool AnimationTick(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMapCube3d& bounds,
+                   double paintBoxWidth) {
+  if (zoomAni) {
+    const double d = std::max(Distance2D(bounds.P1, bounds.P2), kZoomAniLeastExtent);
+    if (d * proj.Zoom > kZoomAniWidthFraction * paintBoxWidth) zoomAni = false;
+    proj.Zoom *= kZoomAniFactor;
+  }
+  if (rotate) {
+    proj.Hor += 1;
+    if (proj.Hor >= 360) proj.Hor -= 360;
+  }
+  return zoomAni || rotate;
+}
+
+void ApplyFreshView(TTuvaProjection& proj, bool& rotate, bool& zoomAni,
+                    const TMapCoordF3d& center) {
+  proj.Center = center;
+  proj.Hor = 0;
+  proj.Vert = 10;
+  proj.Zoom = 1;
+  rotate = true;
+  zoomAni = true;
+}

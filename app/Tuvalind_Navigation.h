@@ -1,0 +1,54 @@
+// How the mouse, the wheel, the pinch gesture, the "Projekce" commands and the
+// 20 ms animation timer change the camera: plain functions over the window's
+// view state, free of any window.
+#pragma once
+
+#include "I_Canvas.h"
+#include "T_Transformation3d.h"
+
+// Degrees of turn per pixel of drag are 1/4.
+inline constexpr double kDragPixelsPerDegree = 4;
+inline constexpr double kWheelFactor = 1.1;
+inline constexpr double kMenuZoomFactor = 1.02;
+inline constexpr double kZoomAniFactor = 1.02;
+// The opening zoom stops once the model's plan diagonal (at least this many
+// metres) covers this fraction of the paint box width.
+inline constexpr double kZoomAniLeastExtent = 20;
+inline constexpr double kZoomAniWidthFraction = 0.7;
+
+// A drag from `from` to `to` (paint-box pixels): dragging right lowers Hor,
+// dragging down raises Vert; Hor stays in 0..360, Vert in -90..90.
+void TurnByDrag(TTuvaProjection& proj, TPointF from, TPointF to);
+
+// One wheel event: zooms in by 1.1 for a positive delta, out for a negative one.
+void ZoomByWheel(TTuvaProjection& proj, int wheelDelta);
+
+// The "Projekce" commands' single steps.
+void StepUp(TTuvaProjection& proj);
+void StepDown(TTuvaProjection& proj);
+void StepLeft(TTuvaProjection& proj);
+void StepRight(TTuvaProjection& proj);
+void StepZoomIn(TTuvaProjection& proj);
+void StepZoomOut(TTuvaProjection& proj);
+
+// One event of a pinch: its begin and end flags and the finger distance.
+struct TPinchInfo {
+  bool Begin = false;
+  bool End = false;
+  double Distance = 0;
+};
+
+// Applies one pinch event; returns true when it began a pinch, which stops the
+// animations.
+bool ApplyPinch(TTuvaProjection& proj, double& gestureZoom, double& gestureDistance,
+                const TPinchInfo& info);
+
+// One tick of the animation timer with the model's bounds and the paint box
+// width; returns whether an animation is still running, so the tick repaints.
+bool AnimationTick(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMapCube3d& bounds,
+                   double paintBoxWidth);
+
+// The view a freshly opened model starts with: centred on `center`, level
+// 10 degrees above the horizon, 1 pixel per metre, rotating and zooming in.
+void ApplyFreshView(TTuvaProjection& proj, bool& rotate, bool& zoomAni,
+                    const TMapCoordF3d& center);

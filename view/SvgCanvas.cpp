@@ -77,7 +77,9 @@ void TSvgCanvas::Paint(const char* what, uint32_t color, float opacity) {
   if (alpha < 1) {
     FBody += ' ';
     FBody += what;
-    Attr("-opacity", alpha);
+    FBody += "-opacity=\"";
+    Num(alpha);
+    FBody += '"';
   }
 }
 

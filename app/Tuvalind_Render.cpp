@@ -1,0 +1,90 @@
+#include "Tuvalind_Render.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "R_SafeFile.h"
+#include "SvgCanvas.h"
+#include "TQtCanvas.h"
+#include "Tuvalind_Paint.h"
+
+namespace {
+
+bool EndsWithNoCase(const std::string& s, std::string_view tail) {
+  if (s.size() < tail.size()) return false;
+  for (size_t i = 0; i < tail.size(); ++i) {
+    char c = s[s.size() - tail.size() + i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != tail[i]) return false;
+  }
+  return true;
+}
+
+// The largest picture side: a canvas beyond it would not fit in memory sensibly.
+constexpr int kMaxSide = 16384;
+
+}  // namespace
+
+TRenderFormat RenderFormatOf(const std::string& fileName) {
+  if (EndsWithNoCase(fileName, ".png")) return TRenderFormat::Png;
+  if (EndsWithNoCase(fileName, ".svg")) return TRenderFormat::Svg;
+  return TRenderFormat::Unknown;
+}
+
+void EnsureRenderApplication() {
+  if (QCoreApplication::instance()) return;
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!platform || !*platform) && (!display || !*display) && (!wayland || !*wayland))
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "tuvalind";
+  static char* argv[] = {name, nullptr};
+  static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+QImage RenderImage(int width, int height, TElements& elements, const TMapCube3d& bounds,
+                   const TTuvaProjection& projection, const TTuvaPaintSettings& settings) {
+  EnsureRenderApplication();
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return image;
+  TQtCanvas canvas(&image);
+  TuvaPaint(canvas, elements, bounds, projection, settings);
+  return image;
+}
+
+std::string RenderToFile(const std::string& fileName, int width, int height, TElements& elements,
+                         const TMapCube3d& bounds, const TTuvaProjection& projection,
+                         const TTuvaPaintSettings& settings) {
+  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
+    return "picture size out of range 1.." + std::to_string(kMaxSide);
+  std::string error;
+  switch (RenderFormatOf(fileName)) {
+    case TRenderFormat::Unknown:
+      return "unknown picture format (use .png or .svg): " + fileName;
+    case TRenderFormat::Svg: {
+      TSvgCanvas canvas(width, height);
+      TuvaPaint(canvas, elements, bounds, projection, settings);
+      if (!canvas.SaveToFile(fileName, error)) return error;
+      return {};
+    }
+    case TRenderFormat::Png: {
+      const QImage image = RenderImage(width, height, elements, bounds, projection, settings);
+      if (image.isNull()) return "cannot allocate the picture";
+      QByteArray bytes;
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::WriteOnly);
+      if (!image.save(&buffer, "PNG")) return "cannot encode the picture as PNG";
+      if (!WriteFileReplacing(fileName, std::string_view(bytes.constData(), bytes.size()), error))
+        return error;
+      return {};
+    }
+  }
+  return {};
+}

@@ -176,11 +176,45 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
   return out;
 }
 
+std::string RepairUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  size_t pos = 0;
+  while (pos < bytes.size()) AppendUtf8(out, NextUtf8(bytes, pos));
+  return out;
+}
+
+std::string Utf8ToUtf16(std::string_view text, bool bigEndian) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  auto unit = [&](char32_t u) {
+    const auto hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    out += bigEndian ? hi : lo;
+    out += bigEndian ? lo : hi;
+  };
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const char32_t cp = NextUtf8(text, pos);
+    if (cp >= 0x10000) {
+      unit(0xD800 + ((cp - 0x10000) >> 10));
+      unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      unit(cp);
+    }
+  }
+  return out;
+}
+
 std::string DecodeTextBytes(std::string bytes) {
   auto starts = [&](std::string_view bom) { return std::string_view(bytes).substr(0, bom.size()) == bom; };
   if (starts("\xFF\xFE")) return Utf16ToUtf8(std::string_view(bytes).substr(2), false);
   if (starts("\xFE\xFF")) return Utf16ToUtf8(std::string_view(bytes).substr(2), true);
-  if (starts("\xEF\xBB\xBF")) bytes.erase(0, 3);
+  if (starts("\xEF\xBB\xBF")) {
+    // The mark declares the text UTF-8: a stray invalid byte must not turn
+    // every correctly written letter into a Windows-1250 reading.
+    bytes.erase(0, 3);
+    return IsValidUtf8(bytes) ? bytes : RepairUtf8(bytes);
+  }
   if (IsValidUtf8(bytes)) return bytes;
   return Cp1250ToUtf8(bytes);
 }

@@ -1,0 +1,12 @@
+// The verb "stats": the statistics of a survey or one of its sections.
+#include "CliReportText.h"
+#include "CliVerbs.h"
+#include "Statistika_Report.h"
+
+namespace {
+
+int RunStats(const std::vector<std::string>& args) { return RunTextReport(args, StatistikaLines); }
+
+const TCliVerb kStats("stats", "FILE [--section NAME]", RunStats);
+
+}  // namespace

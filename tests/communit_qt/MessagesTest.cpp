@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "ModalDriver.h"
+#include "R_Log.h"
 
 namespace {
 
@@ -56,6 +61,22 @@ TEST_F(Messages, ArgumentsAreFormatted) {
   ASSERT_EQ(Shown.size(), 2u);
   EXPECT_EQ(Shown[0].Text, "Soubor 100%s.rot: chyba na řádku 12");
   EXPECT_EQ(Shown[1].Text, "Smazat jeskyně?");
+}
+
+TEST_F(Messages, ErrorsGoToTheLibraryLog) {
+  const std::filesystem::path log = std::filesystem::temp_directory_path() /
+                                    ("tuva-messages-" + std::to_string(getpid()) + ".log");
+  std::filesystem::remove(log);
+  SetLogFileName(log.string());
+  MessageError("Soubor %s nelze otevřít", {"a.rot"});
+  EXPECT_TRUE(MessageQuestion("Otázka?"));
+  SetLogFileName("");
+  std::ifstream in(log);
+  std::string line, all;
+  while (std::getline(in, line)) all += line + "\n";
+  std::filesystem::remove(log);
+  EXPECT_NE(all.find(" ERR Soubor a.rot nelze otevřít"), std::string::npos) << all;
+  EXPECT_EQ(all.find("Otázka"), std::string::npos) << all;
 }
 
 TEST_F(Messages, UnsatisfiableFormatIsAnErrorAndShowsNothing) {

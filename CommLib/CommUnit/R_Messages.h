@@ -22,7 +22,8 @@ using TMessageHandler = std::function<bool(TMessageKind kind, const std::string&
 // the message dialog.
 TMessageHandler SetMessageHandler(TMessageHandler handler);
 
-// The text is shown exactly as given, "%" included.
+// The text is shown exactly as given, "%" included. An error is also written
+// to the library log at level "ERR".
 void MessageError(const std::string& text);
 bool MessageQuestion(const std::string& text);
 

@@ -262,11 +262,6 @@ void TAniDialog::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-bool TAniDialog::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) raise();
-  return QDialog::event(event);
-}
-
 bool TAniDialog::Answer(int modalResult, bool& ChkChecked) const {
   const bool confirmed = modalResult != mrCancel;
   ChkChecked = FTyp == dtTSQ ? modalResult == mrOk : confirmed && chbShowNext->isChecked();

@@ -65,7 +65,6 @@ class TAniDialog : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   void Prepare();

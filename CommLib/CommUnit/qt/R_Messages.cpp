@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "AniDialog.h"
+#include "R_Log.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void MessageError(const std::string& text, TFormatArgs args, int countDown) {
   } else {
     std::cerr << "Chyba: " << message << '\n';
   }
+  LogWrite(TLogLevel::Err, message);
 }
 
 bool MessageQuestion(const std::string& text, TFormatArgs args) {

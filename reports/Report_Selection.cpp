@@ -11,8 +11,3 @@ std::vector<bool> PointsInSelection(const TTuvaFile& file, int selSection) {
   }
   return in;
 }
-
-const std::string& PointNameOrDash(const TTuvaFile& file, int i) {
-  static const std::string kDash = "-";
-  return i >= 0 && i < static_cast<int>(file.MainPoints.size()) ? file.MainPoints[i].Name : kDash;
-}

@@ -15,6 +15,3 @@ std::vector<bool> PointsInSelection(const TTuvaFile& file, int selSection);
 inline bool LineInSelection(const TTuvaFile& file, int i, int selSection) {
   return selSection < 0 || file.MainLines[i].Section == selSection;
 }
-
-// The name of point i, or "-" when i names no point.
-const std::string& PointNameOrDash(const TTuvaFile& file, int i);

@@ -31,25 +31,47 @@ void TBlowfishCfb8::EncipherBlock(const uint8_t* In, uint8_t* Out) const {
 }
 
 // Both directions feed the enciphered byte back: the register is shifted left
-// by one byte and the enciphered byte appended.
+// by one byte and the enciphered byte appended. So from the ninth byte on, the
+// register is simply the eight enciphered bytes before the current one, and
+// the block function reads them where they lie instead of from a copy.
+
 void TBlowfishCfb8::Encipher(uint8_t* Data, size_t Count) {
-  uint8_t block[BLOWFISH_BLOCK_SIZE];
-  for (size_t i = 0; i < Count; ++i) {
-    blowfish_encrypt(&FCtx, BLOWFISH_BLOCK_SIZE, block, FRegister);
-    const uint8_t c = Data[i] ^ block[0];
-    std::memmove(FRegister, FRegister + 1, BLOWFISH_BLOCK_SIZE - 1);
-    FRegister[BLOWFISH_BLOCK_SIZE - 1] = c;
-    Data[i] = c;
+  constexpr size_t kB = BLOWFISH_BLOCK_SIZE;
+  uint8_t block[kB];
+  const size_t head = Count < kB ? Count : kB;
+  for (size_t i = 0; i < head; ++i) {
+    blowfish_encrypt(&FCtx, kB, block, FRegister);
+    Data[i] ^= block[0];
+    std::memmove(FRegister, FRegister + 1, kB - 1);
+    FRegister[kB - 1] = Data[i];
   }
+  for (size_t i = kB; i < Count; ++i) {
+    blowfish_encrypt(&FCtx, kB, block, Data + i - kB);
+    Data[i] ^= block[0];
+  }
+  if (Count >= kB) std::memcpy(FRegister, Data + Count - kB, kB);
 }
 
+// Deciphering needs only enciphered bytes, so it runs from the end backwards:
+// the bytes before the current one are still the enciphered ones.
 void TBlowfishCfb8::Decipher(uint8_t* Data, size_t Count) {
-  uint8_t block[BLOWFISH_BLOCK_SIZE];
-  for (size_t i = 0; i < Count; ++i) {
-    blowfish_encrypt(&FCtx, BLOWFISH_BLOCK_SIZE, block, FRegister);
+  constexpr size_t kB = BLOWFISH_BLOCK_SIZE;
+  if (Count == 0) return;
+  uint8_t block[kB];
+  uint8_t next[kB];  // the register after this piece
+  const size_t head = Count < kB ? Count : kB;
+  std::memcpy(next, FRegister + head, kB - head);
+  std::memcpy(next + kB - head, Data + Count - head, head);
+  for (size_t i = Count; i-- > kB;) {
+    blowfish_encrypt(&FCtx, kB, block, Data + i - kB);
+    Data[i] ^= block[0];
+  }
+  for (size_t i = 0; i < head; ++i) {
+    blowfish_encrypt(&FCtx, kB, block, FRegister);
     const uint8_t c = Data[i];
-    std::memmove(FRegister, FRegister + 1, BLOWFISH_BLOCK_SIZE - 1);
-    FRegister[BLOWFISH_BLOCK_SIZE - 1] = c;
+    std::memmove(FRegister, FRegister + 1, kB - 1);
+    FRegister[kB - 1] = c;
     Data[i] = c ^ block[0];
   }
+  std::memcpy(FRegister, next, kB);
 }

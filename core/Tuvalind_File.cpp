@@ -23,6 +23,15 @@ void TTuvaFile::Clear() {
 }
 
 void TTuvaFile::Recalc() {
+  RecalcSections();
+  Bounds.Null();
+  for (const TMainPoint& p : MainPoints) Bounds.InclucePoint(p.Coord);
+  for (const TSkinPoint& p : SkinPoints) Bounds.InclucePoint(p.Coord);
+  for (const TPolyline& pl : Polylines)
+    for (const TMapCoordF3d& c : pl.Coords) Bounds.InclucePoint(c);
+}
+
+void TTuvaFile::RecalcSections() {
   for (TMainSection& s : MainSections) {
     s.Coord.Null();
     s.Count = 0;
@@ -39,11 +48,6 @@ void TTuvaFile::Recalc() {
     s.Coord.Scale(0.5 / s.Count);
     s.Coord.RoundTo(-3);
   }
-  Bounds.Null();
-  for (const TMainPoint& p : MainPoints) Bounds.InclucePoint(p.Coord);
-  for (const TSkinPoint& p : SkinPoints) Bounds.InclucePoint(p.Coord);
-  for (const TPolyline& pl : Polylines)
-    for (const TMapCoordF3d& c : pl.Coords) Bounds.InclucePoint(c);
 }
 
 TElements TTuvaFile::MakeElements() const {

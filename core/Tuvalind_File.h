@@ -134,6 +134,8 @@ struct TTuvaFile {
   std::string Save(const std::string& aFileName, const std::string& Key);
   // Derives section centres and counts and the bounding box.
   void Recalc();
+  // The section part of Recalc alone: shot counts and centres.
+  void RecalcSections();
   TElements MakeElements() const;
   // Length (m), azimuth (gon, from grid north corrected by the meridian
   // convergence) and inclination (gon, positive upwards) of a shot.

@@ -23,7 +23,11 @@ mode_t FileModeFromUmask() {
 bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes,
                         std::string& error) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  std::string tmpl = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+  // Built by appending: g++ 12 at -O2 warns falsely (-Wrestrict) on "." + string.
+  std::string name = ".";
+  name += path.filename().string();
+  name += ".tmp-XXXXXX";
+  std::string tmpl = (folder / name).string();
   const int fd = mkstemp(tmpl.data());
   if (fd < 0) {
     error = Reason();

@@ -176,11 +176,24 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
   return out;
 }
 
+std::string RepairUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  size_t pos = 0;
+  while (pos < bytes.size()) AppendUtf8(out, NextUtf8(bytes, pos));
+  return out;
+}
+
 std::string DecodeTextBytes(std::string bytes) {
   auto starts = [&](std::string_view bom) { return std::string_view(bytes).substr(0, bom.size()) == bom; };
   if (starts("\xFF\xFE")) return Utf16ToUtf8(std::string_view(bytes).substr(2), false);
   if (starts("\xFE\xFF")) return Utf16ToUtf8(std::string_view(bytes).substr(2), true);
-  if (starts("\xEF\xBB\xBF")) bytes.erase(0, 3);
+  if (starts("\xEF\xBB\xBF")) {
+    // The mark declares the text UTF-8: a stray invalid byte must not turn
+    // every correctly written letter into a Windows-1250 reading.
+    bytes.erase(0, 3);
+    return IsValidUtf8(bytes) ? bytes : RepairUtf8(bytes);
+  }
   if (IsValidUtf8(bytes)) return bytes;
   return Cp1250ToUtf8(bytes);
 }

@@ -24,7 +24,11 @@ std::string Utf8ToCp1250(std::string_view text);
 // trailing odd byte become U+FFFD.
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian);
 
+// UTF-8 bytes with every invalid sequence replaced by U+FFFD.
+std::string RepairUtf8(std::string_view bytes);
+
 // The text of a file's bytes: a UTF-16 LE or BE byte-order mark selects
-// UTF-16; otherwise UTF-8 (a leading UTF-8 byte-order mark dropped) when the
-// bytes are valid UTF-8, else Windows-1250.
+// UTF-16; a UTF-8 byte-order mark selects UTF-8 (dropped; invalid sequences
+// become U+FFFD); without a mark, UTF-8 when the bytes are valid UTF-8, else
+// Windows-1250.
 std::string DecodeTextBytes(std::string bytes);

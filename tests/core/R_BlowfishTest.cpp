@@ -152,18 +152,22 @@ TEST(BlowfishCfb8, PiecesGiveTheSameBytesAsOnePass) {
   const auto plain = RandomBytes(5000, 2);
   auto whole = plain;
   TBlowfishCfb8("key").Encipher(whole.data(), whole.size());
+  const size_t steps[] = {0, 1, 7, 8, 9, 3, 1000, 2, 3970};
   auto pieces = plain;
   TBlowfishCfb8 cipher("key");
   size_t pos = 0;
-  for (size_t step : {0u, 1u, 7u, 8u, 9u, 1000u, 3975u}) {
+  for (size_t step : steps) {
     cipher.Encipher(pieces.data() + pos, step);
     pos += step;
   }
   ASSERT_EQ(pos, pieces.size());
   EXPECT_EQ(pieces, whole);
   TBlowfishCfb8 decipher("key");
-  decipher.Decipher(pieces.data(), 2500);
-  decipher.Decipher(pieces.data() + 2500, 2500);
+  pos = 0;
+  for (size_t step : steps) {
+    decipher.Decipher(pieces.data() + pos, step);
+    pos += step;
+  }
   EXPECT_EQ(pieces, plain);
 }
 

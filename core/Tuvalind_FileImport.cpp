@@ -1,0 +1,267 @@
+// Import of rotated-traverse files into the survey model: the five sections
+// (stations, shots with their sections, polylines, wall areas, information
+// text), their checks and Czech error texts, and the section data derived at
+// the end. Names are looked up through hash indices, so the import takes time
+// in proportion to the size of the file.
+#include <exception>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "R_NameIndex.h"
+#include "R_SafeFile.h"
+#include "R_TextCodec.h"
+#include "Tuvalind_File.h"
+#include "Tuvalind_RotText.h"
+#include "Tuvalind_RotValues.h"
+
+namespace {
+
+// Styles every imported model starts with.
+constexpr int kStationStyle = 0;  // stations; areas and polylines without a colour
+constexpr int kShotStyle = 1;
+constexpr int kSectionStyle = 2;
+
+// An error of the file's content; its text is shown to the user as it is.
+struct TRotError {
+  std::string Text;
+};
+
+// Equality for the letters A–Z regardless of case, other bytes as they are.
+bool SameTextAZ(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - ('a' - 'A'));
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - ('a' - 'A'));
+    if (x != y) return false;
+  }
+  return true;
+}
+
+class TRotImport {
+ public:
+  TRotImport(TTuvaFile& model, std::string_view text) : FModel(model), FLines(text) {}
+
+  void Run();
+  int Counter() const { return FLines.Counter(); }
+
+ private:
+  [[noreturn]] static void Fail(std::string text) { throw TRotError{std::move(text)}; }
+
+  // The next data line of the current section into FLine; false at the next
+  // header (left in FLine) or at the end of the text.
+  bool NextDataLine() {
+    FLine = FLines.Next();
+    return !FLine.empty() && FLine.front() != '#';
+  }
+  std::string_view Token() { return NextRotToken(FLine); }
+  bool RestOfLine() { return !StripRot(FLine).empty(); }
+
+  double Coordinate(const char* missingOrIncorrect);
+  int Station(std::string_view name, const char* missingText);
+  int StyleForColor(std::string_view token);
+  void AddDefaultStyles();
+
+  void ReadStations();
+  void ReadShots();
+  void ReadPolyline();
+  void ReadAreas();
+  void ReadInfo();
+  void DeriveSections();
+
+  TTuvaFile& FModel;
+  TRotLines FLines;
+  std::string_view FLine;  // the rest of the current line
+  TNameIndex FStations;    // unique names, so the only match is also the last
+  TNameIndex FSections;    // the first section of a name
+  TNameIndex FStyles;      // the last style of a name
+  bool FStationsRead = false;
+  bool FShotsRead = false;
+};
+
+double TRotImport::Coordinate(const char* missingOrIncorrect) {
+  const std::string_view token = Token();
+  double v = 0;
+  if (token.empty() || !ParseRotNumber(token, v)) Fail(missingOrIncorrect);
+  return v;
+}
+
+// The station a name token refers to; a missing name fails with missingText.
+int TRotImport::Station(std::string_view name, const char* missingText) {
+  if (name.empty()) Fail(missingText);
+  const int i = FStations.Find(name);
+  if (i < 0) Fail("bod " + std::string(name) + " nenalezen");
+  return i;
+}
+
+int TRotImport::StyleForColor(std::string_view token) {
+  const int found = FStyles.Find(token);
+  if (found >= 0) return found;
+  const uint32_t color = RotColor(token);
+  if (color == 0) Fail("neznámá barva");
+  const int index = static_cast<int>(FModel.Styles.size());
+  FModel.Styles.push_back({std::string(token), color, 0, 255});
+  FStyles.Assign(token, index);
+  return index;
+}
+
+void TRotImport::AddDefaultStyles() {
+  const TModelStyle defaults[] = {{"Body polygony", 0xFFFF0000, 0, 255},
+                                  {"Polygon", 0xFF000000, 0, 255},
+                                  {"Sekce", 0xFF000080, 0, 255}};
+  for (const TModelStyle& s : defaults) {
+    FStyles.Assign(s.Name, static_cast<int>(FModel.Styles.size()));
+    FModel.Styles.push_back(s);
+  }
+}
+
+void TRotImport::ReadStations() {
+  // A second station list would leave the shots and areas read so far
+  // pointing at the wrong stations.
+  if (FStationsRead) Fail("sekce SOURADNICE je duplicitní");
+  FStationsRead = true;
+  auto& points = FModel.MainPoints;
+  points.clear();
+  points.reserve(16);
+  while (NextDataLine()) {
+    const std::string_view name = Token();
+    if (name.empty()) Fail("popis souřadnic nenalezen");
+    const int index = static_cast<int>(points.size());
+    if (FStations.Insert(name, index) != index)
+      Fail("jméno bodu " + std::string(name) + " je duplicitní");
+    TMapCoordF3d c;
+    c.Y = Coordinate("souřadnice Y nenalezena nebo nekorektní");
+    c.X = Coordinate("souřadnice X nenalezena nebo nekorektní");
+    c.H = Coordinate("souřadnice H nenalezena nebo nekorektní");
+    const std::string_view caption = Token();
+    if (RestOfLine()) Fail("nalezeny neznámá data pro sekci SOURADNICE");
+    c.RoundTo(-3);
+    TMainPoint& p = points.emplace_back();
+    p.Coord = c;
+    p.Name = name;
+    p.Caption = caption;
+    p.Style = kStationStyle;
+    p.Visible = true;
+  }
+  points.shrink_to_fit();
+}
+
+void TRotImport::ReadShots() {
+  if (FShotsRead) Fail("sekce VEKTORY je duplicitní");
+  FShotsRead = true;
+  auto& lines = FModel.MainLines;
+  lines.clear();
+  lines.reserve(16);
+  while (NextDataLine()) {
+    TMainLine l;
+    l.A = Station(Token(), "popis vektorů nenalezen");
+    l.B = Station(Token(), "druhý bod vektoru nezadán");
+    const std::string_view section = Token();
+    if (!section.empty()) {
+      const int next = static_cast<int>(FModel.MainSections.size());
+      l.Section = FSections.Insert(section, next);
+      if (l.Section == next) {
+        TMainSection& s = FModel.MainSections.emplace_back();
+        s.Name = section;
+        s.Style = kSectionStyle;
+      }
+    }
+    if (RestOfLine()) Fail("nalezena neznámá data");
+    l.Style = kShotStyle;
+    l.Visible = true;
+    lines.push_back(l);
+  }
+  lines.shrink_to_fit();
+}
+
+void TRotImport::ReadPolyline() {
+  FModel.Polylines.emplace_back();
+  const std::string_view color = Token();
+  const int style = color.empty() ? kStationStyle : StyleForColor(color);
+  TPolyline& pl = FModel.Polylines.back();
+  pl.Style = style;
+  pl.Visible = true;
+  pl.Coords.reserve(16);
+  while (NextDataLine()) {
+    TMapCoordF3d c;
+    c.Y = Coordinate("souřadnice Y nenalezena nebo nekorektní");
+    c.X = Coordinate("souřadnice X nenalezena nebo nekorektní");
+    c.H = Coordinate("souřadnice H nenalezena nebo nekorektní");
+    pl.Coords.push_back(c);
+  }
+  pl.Coords.shrink_to_fit();
+}
+
+void TRotImport::ReadAreas() {
+  while (NextDataLine()) {
+    TSkinArea a;
+    a.A = Station(Token(), "popis polygonu nenalezen");
+    a.B = Station(Token(), "druhý bod polygonu nezadán");
+    a.C = Station(Token(), "třetí bod polygonu nezadán");
+    a.D = Station(Token(), "čtvrtý bod polygonu nezadán");
+    const std::string_view color = Token();
+    a.Style = color.empty() ? kStationStyle : StyleForColor(color);
+    a.Visible = true;
+    FModel.SkinAreas.push_back(a);
+  }
+}
+
+void TRotImport::ReadInfo() {
+  while (NextDataLine()) {
+    FModel.Info += Token();
+    FModel.Info += "\r\n";
+  }
+}
+
+void TRotImport::Run() {
+  AddDefaultStyles();
+  FLine = FLines.Next();
+  for (;;) {
+    if (Token() != "#") Fail("# nenalezen");
+    const std::string_view keyword = Token();
+    if (SameTextAZ(keyword, "SOURADNICE")) {
+      ReadStations();
+    } else if (SameTextAZ(keyword, "VEKTORY")) {
+      ReadShots();
+    } else if (keyword == "POLYLINE") {
+      ReadPolyline();
+    } else if (keyword == "POLYGON") {
+      ReadAreas();
+    } else if (keyword == "INFO") {
+      ReadInfo();
+    } else {
+      // A keyword that names no section consumes nothing: the rest of its
+      // header line must start the next header, wherever the line stands.
+      continue;
+    }
+    // A header with nothing but comments after it, ending a section, is not
+    // read: the file is complete.
+    if (FLines.AtEnd()) break;
+  }
+  FModel.RecalcSections();
+}
+
+}  // namespace
+
+std::string TTuvaFile::ImportRot(const std::string& FileName, int& ErrorLine) {
+  ErrorLine = 0;
+  std::string text;
+  {
+    std::string bytes, reason;
+    if (!ReadWholeFile(FileName, bytes, reason)) return "chyba při čtení souboru " + FileName;
+    text = DecodeTextBytes(std::move(bytes));
+  }
+  TRotImport import(*this, text);
+  try {
+    import.Run();
+  } catch (const TRotError& e) {
+    ErrorLine = import.Counter();
+    return e.Text;
+  } catch (const std::exception& e) {
+    ErrorLine = import.Counter();
+    return e.what();
+  }
+  Changed = true;
+  return {};
+}

@@ -1,0 +1,93 @@
+// Number and colour tokens of rotated-traverse files. Numbers go through
+// std::from_chars only, so the locale the toolkit sets never changes them.
+#include "Tuvalind_RotValues.h"
+
+#include <charconv>
+#include <string>
+
+#include "Tuvalind_RotText.h"
+
+namespace {
+
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+struct TNamedColor {
+  const char* Name;
+  uint32_t Value;
+};
+
+constexpr TNamedColor kColors[] = {
+    {"AQUA", 0xFF00FFFF},    {"BLACK", 0xFF000000},  {"BLUE", 0xFF0000FF},   {"DKGRAY", 0xFFA9A9A9},
+    {"FUCHSIA", 0xFFFF00FF}, {"GRAY", 0xFF808080},   {"GREEN", 0xFF008000},  {"LIME", 0xFF00FF00},
+    {"LTGRAY", 0xFFD3D3D3},  {"MAROON", 0xFF800000}, {"NAVY", 0xFF000080},   {"OLIVE", 0xFF808000},
+    {"PURPLE", 0xFF800080},  {"RED", 0xFFFF0000},    {"SILVER", 0xFFC0C0C0}, {"TEAL", 0xFF008080},
+    {"WHITE", 0xFFFFFFFF},   {"YELLOW", 0xFFFFFF00}, {"BROWN", 0xFFA52A2A},
+};
+
+// The token as a 32-bit integer; false when it is none.
+bool ParseColorInteger(std::string_view t, uint32_t& bits) {
+  const char* end = t.data() + t.size();
+  size_t digits = 0;
+  if (!t.empty() && t[0] == '$') {
+    digits = 1;
+  } else if (t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+    digits = 2;
+  } else if (!t.empty() && (t[0] == 'x' || t[0] == 'X')) {
+    digits = 1;
+  }
+  if (digits > 0) {
+    const std::string_view hex = t.substr(digits);
+    if (hex.empty() || hex.size() > 8) return false;
+    const auto [p, ec] = std::from_chars(hex.data(), end, bits, 16);
+    return ec == std::errc() && p == end;
+  }
+  // from_chars takes a minus sign but no plus sign.
+  const std::string_view dec = !t.empty() && t[0] == '+' ? t.substr(1) : t;
+  if (dec.empty() || dec[0] == '+') return false;
+  int32_t value = 0;
+  const auto [p, ec] = std::from_chars(dec.data(), end, value, 10);
+  if (ec != std::errc() || p != end) return false;
+  bits = static_cast<uint32_t>(value);
+  return true;
+}
+
+}  // namespace
+
+bool ParseRotNumber(std::string_view t, double& value) {
+  size_t i = 0;
+  const size_t n = t.size();
+  bool negative = false;
+  if (i < n && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+  const size_t start = i;
+  size_t mantissaDigits = 0;
+  while (i < n && IsDigit(t[i])) ++i, ++mantissaDigits;
+  if (i < n && t[i] == '.') {
+    ++i;
+    while (i < n && IsDigit(t[i])) ++i, ++mantissaDigits;
+  }
+  if (mantissaDigits == 0) return false;
+  if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+    const size_t expStart = i;
+    while (i < n && IsDigit(t[i])) ++i;
+    if (i == expStart) return false;
+  }
+  if (i != n) return false;
+  double v = 0;
+  const auto [p, ec] = std::from_chars(t.data() + start, t.data() + n, v);
+  if (ec != std::errc() || p != t.data() + n) return false;
+  value = negative ? -v : v;
+  return true;
+}
+
+uint32_t RotColor(std::string_view token) {
+  uint32_t bits = 0;
+  if (ParseColorInteger(token, bits) && bits != 0) return bits;
+  std::string name(StripRot(token));
+  for (char& c : name)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+  for (const TNamedColor& c : kColors)
+    if (name == c.Name) return c.Value;
+  return 0;
+}

@@ -1,0 +1,36 @@
+// Helpers of the import tests: a file written from bytes and imported.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "Tuvalind_File.h"
+
+inline std::string RotFixture(const std::string& name) {
+  return std::string(TUVA_FIXTURES_DIR) + "/rot/" + name;
+}
+
+// Writes bytes to a file of the test's temporary folder and returns its path.
+inline std::string WriteTempFile(const std::string& bytes, const std::string& name = "t.rot") {
+  const std::string path = testing::TempDir() + name;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+struct TImportResult {
+  TTuvaFile Model;
+  std::string Error;
+  int Line = -1;
+};
+
+inline TImportResult ImportFile(const std::string& path) {
+  TImportResult r;
+  r.Model.Clear();
+  r.Error = r.Model.ImportRot(path, r.Line);
+  return r;
+}
+
+inline TImportResult ImportText(const std::string& bytes) { return ImportFile(WriteTempFile(bytes)); }

@@ -1,0 +1,297 @@
+// The scene painter through the recording canvas: the frame sequence and
+// opacities, the depth order, each element kind and the label box.
+#include "Tuvalind_Paint.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "R_HeapSort.h"
+#include "RecordingCanvas.h"
+
+namespace {
+
+constexpr uint32_t kBg = 0xFFF0F0F0;
+
+TTuvaPaintSettings AllOff() {
+  TTuvaPaintSettings s;
+  s.Kvadr = s.SourSystem = s.Sit = s.Prumet = s.Body = s.Oblasti = s.JmenaBodu = s.PopiskyBodu =
+      s.Povrch = s.Meritko = s.Ruzice = false;
+  return s;
+}
+
+TTuvaProjection Plan(double zoom = 10) {
+  TTuvaProjection p;
+  p.Zoom = zoom;
+  p.Hor = 0;
+  p.Vert = 90;
+  return p;
+}
+
+TMapCube3d Box() {
+  TMapCube3d b;
+  b.P1 = {-20, -15, -4};
+  b.P2 = {20, 15, 6};
+  return b;
+}
+
+TElement Point(TMapCoordF3d at, std::string name, std::string caption) {
+  TElement e;
+  e.ElementType = etMainPoint;
+  e.Origin = e.P1 = at;
+  e.Name = std::move(name);
+  e.Text = std::move(caption);
+  return e;
+}
+
+TElement Line(TMapCoordF3d a, TMapCoordF3d b, int section) {
+  TElement e;
+  e.ElementType = etMainLine;
+  e.P1 = a;
+  e.P2 = b;
+  e.Origin = {(a.Y + b.Y) / 2, (a.X + b.X) / 2, (a.H + b.H) / 2};
+  e.Section = section;
+  return e;
+}
+
+TElement Area(TMapCoordF3d o, uint32_t color) {
+  TElement e;
+  e.ElementType = etSkinArea;
+  e.Origin = o;
+  e.P1 = o + TMapCoordF3d(1, 0, 0);
+  e.P2 = o + TMapCoordF3d(0, 1, 0);
+  e.P3 = o + TMapCoordF3d(-1, 0, 0);
+  e.P4 = o + TMapCoordF3d(0, -1, 0);
+  e.Color = color;
+  return e;
+}
+
+TElement Polyline(TMapCoordF3d a, TMapCoordF3d b, uint32_t color) {
+  TElement e = Line(a, b, -1);
+  e.ElementType = etPolyline;
+  e.Color = color;
+  return e;
+}
+
+TPointF Scr(const TTuvaProjection& cam, TMapCoordF3d p, int w = 1004, int h = 604) {
+  return ToScreen(ViewTransformation(cam), p, w, h);
+}
+
+bool IsDrawing(const TCanvasCall& c) {
+  return c.What != TCanvasCall::kBegin && c.What != TCanvasCall::kEnd &&
+         c.What != TCanvasCall::kClear;
+}
+
+TEST(TuvaPaint, EmptyModelClearsAndDrawsOnlyTheSwitchedOverlaysAtHalfOpacity) {
+  TRecordingCanvas c;
+  TElements none;
+  EXPECT_TRUE(TuvaPaint(c, none, Box(), Plan(), DefaultPaintSettings));
+  ASSERT_GE(c.Calls.size(), 3u);
+  EXPECT_EQ(c.Calls.front().What, TCanvasCall::kBegin);
+  EXPECT_EQ(c.Calls[1].What, TCanvasCall::kClear);
+  EXPECT_EQ(c.Calls[1].Color, kBg);
+  EXPECT_EQ(c.Calls.back().What, TCanvasCall::kEnd);
+  for (const TCanvasCall& k : c.Calls)
+    if (IsDrawing(k)) {
+      EXPECT_EQ(k.Opacity, 0.5f);
+    }
+
+  TRecordingCanvas bare;
+  TuvaPaint(bare, none, Box(), Plan(), AllOff());
+  ASSERT_EQ(bare.Calls.size(), 3u);
+  TTuvaPaintSettings s = AllOff();
+  s.Background = 0xFF102030;
+  TRecordingCanvas other;
+  TuvaPaint(other, none, Box(), Plan(), s);
+  EXPECT_EQ(other.Calls[1].Color, 0xFF102030u);
+}
+
+TEST(TuvaPaint, ElementsAtFullOpacityBetweenRearAndFrontOverlays) {
+  TRecordingCanvas c;
+  TElements els = {Line({0, 0, 0}, {1, 1, 0}, 0)};
+  TTuvaPaintSettings s = AllOff();
+  s.Kvadr = true;
+  TuvaPaint(c, els, Box(), Plan(), s);
+  // Box lines (yellow, 0.5) on both sides of the one black shot (1.0).
+  int shot = -1;
+  for (size_t i = 0; i < c.Calls.size(); ++i)
+    if (c.Calls[i].What == TCanvasCall::kLine && c.Calls[i].State.StrokeColor == 0xFF000000)
+      shot = static_cast<int>(i);
+  ASSERT_GT(shot, 2);
+  EXPECT_EQ(c.Calls[shot].Opacity, 1.0f);
+  EXPECT_LT(shot, static_cast<int>(c.Calls.size()) - 2);
+  for (size_t i = 0; i < c.Calls.size(); ++i)
+    if (IsDrawing(c.Calls[i]) && static_cast<int>(i) != shot) {
+      EXPECT_EQ(c.Calls[i].Opacity, 0.5f);
+      EXPECT_EQ(c.Calls[i].State.StrokeColor, 0xFFFFFF00u);
+    }
+}
+
+// The order the library heap sort gives when it exchanges whole records.
+TElements HeapSortedWhole(TElements els, const TTransformation3d& t) {
+  HeapSort(
+      static_cast<int>(els.size()), [&](int a, int b) { std::swap(els[a], els[b]); },
+      [&](int a, int b) { return CompareDepth(t.TH(els[a].Origin), t.TH(els[b].Origin)); });
+  return els;
+}
+
+TEST(DepthSort, SameOrderAsWholeRecordHeapSortTiesIncluded) {
+  std::mt19937 rng(42);
+  const TTransformation3d t = ViewTransformation(Plan());
+  for (int n : {0, 1, 2, 3, 4, 5, 7, 8, 16, 33, 100, 1000}) {
+    for (int levels : {1, 3, 1000000}) {
+      TElements els;
+      for (int i = 0; i < n; ++i) {
+        TElement e = Point({0, 0, static_cast<double>(rng() % levels)}, std::to_string(i), "");
+        els.push_back(e);
+      }
+      const TElements expect = HeapSortedWhole(els, t);
+      DepthSort(els, t);
+      ASSERT_EQ(els.size(), expect.size());
+      for (size_t i = 0; i < els.size(); ++i)
+        ASSERT_EQ(els[i].Name, expect[i].Name) << "n " << n << " levels " << levels << " at " << i;
+    }
+  }
+}
+
+TEST(DepthSort, DepthsWithinTheRelativeToleranceCountAsEqual) {
+  EXPECT_EQ(CompareDepth(1, 1 + 1e-13), 0);
+  EXPECT_EQ(CompareDepth(0, 1e-12), 0);
+  EXPECT_EQ(CompareDepth(0, 2e-12), -1);
+  EXPECT_EQ(CompareDepth(1e6, 1e6 + 1e-7), 0);
+  EXPECT_EQ(CompareDepth(1e6, 1e6 + 1e-5), -1);
+  EXPECT_EQ(CompareDepth(-5, -6), 1);
+}
+
+TEST(TuvaPaint, DrawsFarthestFirstAndLeavesTheCallersListSorted) {
+  // From above a higher element is nearer: drawn later.
+  TElements els = {Area({0, 0, 5}, 0xFF0000FF), Area({0, 0, -3}, 0xFF00FF00),
+                   Area({0, 0, 1}, 0xFFFF0000), Area({0, 0, 1}, 0xFF777777)};
+  const TElements expect = HeapSortedWhole(els, ViewTransformation(Plan()));
+  TRecordingCanvas c;
+  TuvaPaint(c, els, Box(), Plan(), AllOff());
+  const auto fills = c.Of(TCanvasCall::kFillPolygon);
+  ASSERT_EQ(fills.size(), 4u);
+  EXPECT_EQ(fills[0].State.FillColor, 0xFF00FF00u);
+  EXPECT_EQ(fills[3].State.FillColor, 0xFF0000FFu);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(els[i].Color, expect[i].Color);
+    EXPECT_EQ(fills[i].State.FillColor, els[i].Color);
+  }
+  EXPECT_EQ(els[0].Origin.H, -3);
+  EXPECT_EQ(els[3].Origin.H, 5);
+}
+
+TEST(TuvaPaint, MainPointCrossNameAndCaptionAtTheSameAnchor) {
+  const TTuvaProjection cam = Plan();
+  TElements els = {Point({3, -2, 0}, "12", "vchod")};
+  TTuvaPaintSettings s = AllOff();
+  s.Body = s.JmenaBodu = s.PopiskyBodu = true;
+  TRecordingCanvas c;
+  TuvaPaint(c, els, Box(), cam, s);
+  const TPointF p = Scr(cam, {3, -2, 0});
+  std::vector<TCanvasCall> d;
+  for (const TCanvasCall& k : c.Calls)
+    if (IsDrawing(k)) d.push_back(k);
+  ASSERT_EQ(d.size(), 6u);
+  EXPECT_EQ(d[0].What, TCanvasCall::kLine);
+  EXPECT_EQ(d[0].Points, (std::vector<TPointF>{{p.X - 2, p.Y}, {p.X + 3, p.Y}}));
+  EXPECT_EQ(d[1].Points, (std::vector<TPointF>{{p.X, p.Y - 2}, {p.X, p.Y + 3}}));
+  for (int i : {0, 1}) {
+    EXPECT_EQ(d[i].State.StrokeColor, 0xFFFF0000u);
+    EXPECT_EQ(d[i].State.StrokeThickness, 1);
+    EXPECT_EQ(d[i].State.StrokeKind, TBrushKind::Solid);
+    EXPECT_EQ(d[i].State.StrokeDash, TStrokeDash::Solid);
+  }
+  // Label box: the background box exactly under the text, then the text in black.
+  const std::pair<int, std::string> labels[] = {{2, "12"}, {4, "vchod"}};
+  for (const auto& [i, text] : labels) {
+    const float w = 0.6f * 10 * static_cast<float>(text.size()), h = 12;
+    const TRectF r{p.X, p.Y, p.X + w, p.Y + h};
+    EXPECT_EQ(d[i].What, TCanvasCall::kFillRect);
+    EXPECT_EQ(d[i].Rect, r);
+    EXPECT_EQ(d[i].State.FillColor, kBg);
+    EXPECT_EQ(d[i].State.FontSize, 10);
+    EXPECT_EQ(d[i].State.FontStyle, fsNone);
+    EXPECT_EQ(d[i + 1].What, TCanvasCall::kText);
+    EXPECT_EQ(d[i + 1].Text, text);
+    EXPECT_EQ(d[i + 1].Rect, r);
+    EXPECT_EQ(d[i + 1].State.FillColor, 0xFF000000u);
+    EXPECT_FALSE(d[i + 1].WordWrap);
+    EXPECT_EQ(d[i + 1].HAlign, TTextAlign::Leading);
+    EXPECT_EQ(d[i + 1].VAlign, TTextAlign::Leading);
+    EXPECT_EQ(d[i + 1].Opacity, 1.0f);
+  }
+}
+
+TEST(TuvaPaint, LabelsThatCannotShowAreLeftOut) {
+  TTuvaPaintSettings s = AllOff();
+  s.JmenaBodu = s.PopiskyBodu = true;
+  // A name without caption, and a point far off the canvas to the right.
+  TElements els = {Point({0, 0, 0}, "A1", ""), Point({-1000, 0, 0}, "far", "away")};
+  TRecordingCanvas c;
+  TuvaPaint(c, els, Box(), Plan(), s);
+  const auto texts = c.Of(TCanvasCall::kText);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].Text, "A1");
+  EXPECT_EQ(c.State().FillColor, 0xFF000000u);
+}
+
+TEST(TuvaPaint, ShotsAreBlackOrRedByTheSelectedSection) {
+  TElements els = {Line({0, 0, 0}, {5, 0, 0}, 0), Line({0, 0, 1}, {5, 0, 1}, 1),
+                   Line({0, 0, 2}, {5, 0, 2}, 1)};
+  for (int sel : {-1, 0, 1, 2}) {
+    TTuvaPaintSettings s = AllOff();
+    s.SelSection = sel;
+    TElements copy = els;
+    TRecordingCanvas c;
+    TuvaPaint(c, copy, Box(), Plan(), s);
+    const auto lines = c.Of(TCanvasCall::kLine);
+    ASSERT_EQ(lines.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+      const bool red = sel >= 0 && copy[i].Section == sel;
+      EXPECT_EQ(lines[i].State.StrokeColor, red ? 0xFFFF0000u : 0xFF000000u);
+      EXPECT_EQ(lines[i].State.StrokeThickness, red ? 3 : 1);
+      EXPECT_EQ(lines[i].Points[0], Scr(Plan(), copy[i].P1));
+      EXPECT_EQ(lines[i].Points[1], Scr(Plan(), copy[i].P2));
+    }
+  }
+}
+
+TEST(TuvaPaint, SectionLabelsAreasAndPolylines) {
+  TElement sec;
+  sec.ElementType = etMainSection;
+  sec.Origin = {1, 1, 1};
+  sec.Text = "Hlavní dóm";
+  TElements els = {sec, Area({0, 0, 0}, 0x80123456), Polyline({0, 0, 3}, {4, 4, 3}, 0xFF00AA00)};
+  TTuvaPaintSettings s = AllOff();
+  s.Oblasti = s.Povrch = true;
+  TRecordingCanvas c;
+  TuvaPaint(c, els, Box(), Plan(), s);
+  const auto texts = c.Of(TCanvasCall::kText);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].Text, "Hlavní dóm");
+  EXPECT_EQ(texts[0].State.FontSize, 12);
+  const auto rects = c.Of(TCanvasCall::kFillRect);
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_EQ(rects[0].Rect.Width(), 0.6f * 12 * 10);
+  const auto polys = c.Of(TCanvasCall::kFillPolygon);
+  ASSERT_EQ(polys.size(), 1u);
+  EXPECT_EQ(polys[0].State.FillColor, 0x80123456u);
+  EXPECT_EQ(polys[0].State.FillKind, TBrushKind::Solid);
+  const TElement& area = els[0].ElementType == etSkinArea ? els[0] : els[1];
+  EXPECT_EQ(polys[0].Points, (std::vector<TPointF>{Scr(Plan(), area.P1), Scr(Plan(), area.P2),
+                                                   Scr(Plan(), area.P3), Scr(Plan(), area.P4)}));
+  const auto lines = c.Of(TCanvasCall::kLine);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].State.StrokeColor, 0xFF00AA00u);
+  EXPECT_EQ(lines[0].State.StrokeThickness, 1);
+
+  TRecordingCanvas off;
+  TuvaPaint(off, els, Box(), Plan(), AllOff());
+  EXPECT_TRUE(off.Of(TCanvasCall::kText).empty());
+  EXPECT_TRUE(off.Of(TCanvasCall::kLine).empty());
+  EXPECT_EQ(off.Of(TCanvasCall::kFillPolygon).size(), 1u);  // areas always show
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include "Tuvalind_Paint.h"
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "R_HeapSort.h"
+#include "Tuvalind_Overlays.h"
+
+namespace {
+
+constexpr uint32_t kRed = 0xFFFF0000;
+constexpr uint32_t kBlack = 0xFF000000;
+
+struct TDepthIndex {
+  double Depth;
+  int32_t Index;
+};
+
+// The sort's scratch pairs, kept between frames: fresh memory costs more to
+// touch than the sort itself.
+std::vector<TDepthIndex>& ScratchPairs() {
+  static thread_local std::vector<TDepthIndex> pairs;
+  return pairs;
+}
+
+void SetStroke(TCanvas& c, uint32_t color, float thickness) {
+  c.SetStrokeKind(TBrushKind::Solid);
+  c.SetStrokeDash(TStrokeDash::Solid);
+  c.SetStrokeColor(color);
+  c.SetStrokeThickness(thickness);
+}
+
+class TElementPainter {
+ public:
+  TElementPainter(TCanvas& canvas, const TTransformation3d& t, const TTuvaPaintSettings& settings)
+      : FCanvas(canvas), FT(t), FS(settings), FW(canvas.Width()), FH(canvas.Height()) {}
+
+  void Draw(const TElement& e) {
+    switch (e.ElementType) {
+      case etMainPoint:
+        MainPoint(e);
+        break;
+      case etMainLine: {
+        const bool sel = FS.SelSection >= 0 && e.Section == FS.SelSection;
+        SetStroke(FCanvas, sel ? kRed : kBlack, sel ? 3.0f : 1.0f);
+        FCanvas.DrawLine(P(e.P1), P(e.P2), kOpacity);
+        break;
+      }
+      case etMainSection:
+        if (FS.Oblasti) LabelBox(P(e.Origin), e.Text, 12);
+        break;
+      case etSkinArea: {
+        const TPointF quad[4] = {P(e.P1), P(e.P2), P(e.P3), P(e.P4)};
+        FCanvas.SetFillColor(e.Color);
+        FCanvas.FillPolygon(quad, 4, kOpacity);
+        break;
+      }
+      case etPolyline:
+        if (FS.Povrch) {
+          SetStroke(FCanvas, e.Color, 1);
+          FCanvas.DrawLine(P(e.P1), P(e.P2), kOpacity);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+ private:
+  static constexpr float kOpacity = 1.0f;
+
+  TPointF P(const TMapCoordF3d& p) const { return ToScreen(FT, p, FW, FH); }
+
+  void MainPoint(const TElement& e) {
+    if (!FS.Body && !FS.JmenaBodu && !FS.PopiskyBodu) return;
+    const TPointF p = P(e.Origin);
+    if (FS.Body) {
+      SetStroke(FCanvas, kRed, 1);
+      FCanvas.DrawLine({p.X - 2, p.Y}, {p.X + 3, p.Y}, kOpacity);
+      FCanvas.DrawLine({p.X, p.Y - 2}, {p.X, p.Y + 3}, kOpacity);
+    }
+    if (FS.JmenaBodu) LabelBox(p, e.Name, 10);
+    if (FS.PopiskyBodu) LabelBox(p, e.Text, 10);
+  }
+
+  // A text on a box of the background colour, its top-left corner at p. An
+  // empty text, or a box that lies wholly beyond the canvas, changes no pixel
+  // and is left out; the attributes end as a drawn box leaves them.
+  void LabelBox(TPointF p, const std::string& text, float size) {
+    FCanvas.SetFontSize(size);
+    FCanvas.SetFontStyle(fsNone);
+    // Glyphs may reach a little beyond their measured box.
+    constexpr float kInk = 4;
+    if (text.empty() || p.X > FW + kInk || p.Y > FH + kInk) {
+      FCanvas.SetFillColor(kBlack);
+      return;
+    }
+    const TRectF r{p.X, p.Y, p.X + FCanvas.TextWidth(text), p.Y + FCanvas.TextHeight(text)};
+    if (r.Right < -kInk || r.Bottom < -kInk) {
+      FCanvas.SetFillColor(kBlack);
+      return;
+    }
+    FCanvas.SetFillColor(FS.Background);
+    FCanvas.FillRect(r, kOpacity);
+    FCanvas.SetFillColor(kBlack);
+    FCanvas.FillText(r, text, false, kOpacity, TTextAlign::Leading, TTextAlign::Leading);
+  }
+
+  TCanvas& FCanvas;
+  const TTransformation3d& FT;
+  const TTuvaPaintSettings& FS;
+  const int FW, FH;
+};
+
+}  // namespace
+
+int CompareDepth(double a, double b) {
+  const double tol = std::fmax(1e-12, 1e-12 * std::fmin(std::fabs(a), std::fabs(b)));
+  if (std::fabs(a - b) <= tol) return 0;
+  return a < b ? -1 : 1;
+}
+
+void DepthSort(TElements& Elements, const TTransformation3d& T) {
+  const int n = static_cast<int>(Elements.size());
+  if (n < 2) return;
+  std::vector<TDepthIndex>& pairs = ScratchPairs();
+  pairs.resize(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) pairs[i] = {T.TH(Elements[i].Origin), i};
+  // The comparisons see only depths, so the exchanges on the pairs are the very
+  // exchanges the records would undergo.
+  TDepthIndex* d = pairs.data();
+  HeapSort(
+      n, [d](int a, int b) { std::swap(d[a], d[b]); },
+      [d](int a, int b) { return CompareDepth(d[a].Depth, d[b].Depth); });
+  // Position k now takes the record that stood at pairs[k].Index. Follow each
+  // cycle of the permutation once, marking visited positions with -1.
+  for (int start = 0; start < n; ++start) {
+    if (d[start].Index < 0 || d[start].Index == start) continue;
+    TElement held = std::move(Elements[start]);
+    int k = start;
+    while (d[k].Index != start) {
+      const int from = d[k].Index;
+      Elements[k] = std::move(Elements[from]);
+      d[k].Index = -1;
+      k = from;
+    }
+    Elements[k] = std::move(held);
+    d[k].Index = -1;
+  }
+}
+
+bool TuvaPaint(TCanvas& Canvas, TElements& Elements, const TMapCube3d& Bounds,
+               const TTuvaProjection& Projection, const TTuvaPaintSettings& Settings) {
+  const TTransformation3d t = ViewTransformation(Projection);
+  Canvas.BeginScene();
+  Canvas.Clear(Settings.Background);
+  TOverlays overlays(Canvas, t, Bounds, Projection);
+  overlays.Opacity = 0.5f;
+  const double vert = Projection.Vert;
+  if (Settings.Kvadr) overlays.BoundingBox(TOverlayPass::Rear);
+  if (Settings.Sit) overlays.Grid();
+  if (Settings.SourSystem) overlays.Axes(TOverlayPass::Rear);
+  if (Settings.Ruzice && vert < 0) overlays.Rose(true);
+  if (Settings.Prumet && vert >= 0) overlays.FloorProjection(Elements, Settings.Povrch);
+
+  DepthSort(Elements, t);
+  TElementPainter painter(Canvas, t, Settings);
+  for (const TElement& e : Elements) painter.Draw(e);
+
+  if (Settings.Prumet && vert < 0) overlays.FloorProjection(Elements, Settings.Povrch);
+  if (Settings.Kvadr) overlays.BoundingBox(TOverlayPass::Front);
+  if (Settings.SourSystem) overlays.Axes(TOverlayPass::Front);
+  if (Settings.Ruzice && vert > 0) overlays.Rose(false);
+  if (Settings.Meritko) overlays.ScaleBar(Projection.Zoom);
+  Canvas.EndScene();
+  return true;
+}

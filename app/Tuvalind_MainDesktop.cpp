@@ -129,7 +129,7 @@ void TTuvalindMainDlg::RefreshModel() {
   FFile.Recalc();
   FElements = FFile.MakeElements();
   FBounds = FFile.Bounds;
-  if (FProj.Center.IsNull()) ApplyFreshView(FProj, FRotate, FZoomAni, FBounds.Center());
+  if (FProj.Center.IsNull()) ApplyFreshView(FProj, FRotate, FZoomAni, FBounds);
 }
 
 void TTuvalindMainDlg::ShowEmptyModel() {

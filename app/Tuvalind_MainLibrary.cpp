@@ -84,7 +84,7 @@ void TTuvalindMainDlg::ImportMnuClick() {
   FFile = std::move(imported);
   BuildFileMenus();
   RefreshModel();
-  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds.Center());
+  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds);
   FSettings = DefaultPaintSettings;
   BuildSectionsMenu();
   UpdateChecks();
@@ -102,7 +102,7 @@ void TTuvalindMainDlg::DeleteClick(QAction* sender) {
   if (SameTextIgnoringCase(path, FFile.FileName)) {
     FFile.Clear();
     RefreshModel();
-    ApplyFreshView(FProj, FRotate, FZoomAni, TMapCoordF3d(0, 0, 0));
+    ApplyFreshView(FProj, FRotate, FZoomAni, TMapCube3d{});
     FSettings = DefaultPaintSettings;
     UpdateChecks();
     BuildSectionsMenu();

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -10,13 +11,6 @@
 #include "Tuvalind_FileKey.h"
 
 namespace fs = std::filesystem;
-
-void MainWindowTest::SetUpTestSuite() {
-  static int argc = 1;
-  static char name[] = "test_app";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) new QApplication(argc, argv);
-}
 
 void MainWindowTest::SetUp() {
   std::random_device rd;

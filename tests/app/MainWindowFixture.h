@@ -23,7 +23,6 @@ struct TShownMessage {
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite();
   void SetUp() override;
   void TearDown() override;
 

@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, StartUpReopensTheRememberedModelAndView) {
   EXPECT_NE(cfg.find("FileName=jeskyne"), std::string::npos);
 
   auto w = Start();
-  EXPECT_TRUE(Messages.empty());
+  EXPECT_TRUE(Messages.empty()) << Messages[0].Text;
   EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0 - jeskyne");
   EXPECT_EQ(w->FFile.FileName, LibraryFile("jeskyne"));
   EXPECT_DOUBLE_EQ(w->FProj.Hor, 123.25);
@@ -158,7 +158,7 @@ TEST_F(MainWindowTest, RememberedFileRemovedOutsideShowsTheErrorAndAnEmptyView) 
             0u)
       << Messages[0].Text;
   EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0");
-  EXPECT_TRUE(w->FFile.FileName.empty());
+  EXPECT_TRUE(w->FFile.FileName.empty()) << w->FFile.FileName;
   EXPECT_EQ(Captions(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
   EXPECT_TRUE(w->FProj.Center.IsNull());
   EXPECT_EQ(w->FProj.Zoom, 1);

@@ -1,7 +1,6 @@
 // The real main window's navigation: display switches, "Projekce" commands,
 // drag, wheel, pinch, double click, the timer and the status line.
 #include <QMouseEvent>
-#include <QTest>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -11,6 +10,20 @@
 #include "Tuvalind_PaintBox.h"
 
 namespace {
+
+// Sends one mouse event of the left button to the widget.
+void Mouse(QWidget* w, QEvent::Type type, QPointF at, bool held) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent e(type, at, w->mapToGlobal(at), button, held ? Qt::LeftButton : Qt::NoButton, {});
+  QApplication::sendEvent(w, &e);
+}
+
+void DoubleClick(QWidget* w, QPointF at) {
+  Mouse(w, QEvent::MouseButtonPress, at, true);
+  Mouse(w, QEvent::MouseButtonRelease, at, false);
+  Mouse(w, QEvent::MouseButtonDblClick, at, true);
+  Mouse(w, QEvent::MouseButtonRelease, at, false);
+}
 
 // The paint-box position of a main point in the current view.
 QPoint ScreenOf(TTuvalindMainDlg& w, int point) {
@@ -66,7 +79,9 @@ TEST_F(MainWindowTest, EachDisplaySwitchFollowsItsTick) {
     EXPECT_FALSE(w->FSettings.*sw) << item->text().toStdString();
     EXPECT_FALSE(item->isChecked());
     for (const auto& [other, otherSw] : items)
-      if (other != item) EXPECT_EQ(w->FSettings.*otherSw, before.*otherSw);
+      if (other != item) {
+        EXPECT_EQ(w->FSettings.*otherSw, before.*otherSw);
+      }
     item->trigger();
     EXPECT_TRUE(w->FSettings.*sw);
   }
@@ -90,7 +105,6 @@ TEST_F(MainWindowTest, ProjectionCommandsStepStopAndKeepLimits) {
   EXPECT_EQ(Status(*w).rfind("hor: 360° ver: 10°", 0), 0u) << Status(*w);
   w->RightMnu->trigger();
   EXPECT_EQ(w->FProj.Hor, 1);
-  w->Left->trigger();
   w->Left->trigger();
   EXPECT_EQ(w->FProj.Hor, 0);
   w->Left->trigger();
@@ -160,19 +174,15 @@ TEST_F(MainWindowTest, DragTurnsTheViewAndStopsTheAnimations) {
   auto w = Start();
   Import(*w, Fixture("jeskyne.rot"));
   QWidget* box = w->PaintBox;
-  QTest::mousePress(box, Qt::LeftButton, {}, QPoint(200, 200));
+  Mouse(box, QEvent::MouseButtonPress, {200, 200}, true);
   EXPECT_FALSE(w->FRotate || w->FZoomAni);
-  QMouseEvent move(QEvent::MouseMove, QPointF(180, 240), box->mapToGlobal(QPointF(180, 240)),
-                   Qt::NoButton, Qt::LeftButton, {});
-  QApplication::sendEvent(box, &move);
+  Mouse(box, QEvent::MouseMove, {180, 240}, true);
   EXPECT_DOUBLE_EQ(w->FProj.Hor, 5);
   EXPECT_DOUBLE_EQ(w->FProj.Vert, 20);
-  QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(180, 240));
+  Mouse(box, QEvent::MouseButtonRelease, {180, 240}, false);
   EXPECT_FALSE(w->FMouseDown);
   // Without a button the pointer is only tracked.
-  QMouseEvent hover(QEvent::MouseMove, QPointF(100, 100), box->mapToGlobal(QPointF(100, 100)),
-                    Qt::NoButton, Qt::NoButton, {});
-  QApplication::sendEvent(box, &hover);
+  Mouse(box, QEvent::MouseMove, {100, 100}, false);
   EXPECT_DOUBLE_EQ(w->FProj.Hor, 5);
   EXPECT_EQ(w->FMouseLastPos, (TPointF{100, 100}));
 }
@@ -225,14 +235,14 @@ TEST_F(MainWindowTest, DoubleClickCentresOnThePointUnderTheMouse) {
   w->PaintBoxMouseMove(a2.x(), a2.y());
   EXPECT_EQ(w->FMouseLastInfo, 1);
   EXPECT_NE(Status(*w).find(" bod: A2"), std::string::npos) << Status(*w);
-  QTest::mouseDClick(w->PaintBox, Qt::LeftButton, {}, a2);
+  DoubleClick(w->PaintBox, a2);
   EXPECT_EQ(w->FProj.Center, w->FFile.MainPoints[1].Coord);
   EXPECT_FALSE(w->FRotate || w->FZoomAni);
 
   // Beside every point the centre stays.
   w->PaintBoxMouseMove(3, 3);
   EXPECT_EQ(w->FMouseLastInfo, -1);
-  QTest::mouseDClick(w->PaintBox, Qt::LeftButton, {}, QPoint(3, 3));
+  DoubleClick(w->PaintBox, {3, 3});
   EXPECT_EQ(w->FProj.Center, w->FFile.MainPoints[1].Coord);
 }
 

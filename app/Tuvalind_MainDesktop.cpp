@@ -104,9 +104,11 @@ void TTuvalindMainDlg::FormShow() {
     return;
   }
   if (!FFile.FileName.empty()) {
-    const std::string error = FFile.Load(FFile.FileName, kTuvaFileKey);
+    // The path is passed as a copy: the model's own FileName changes while it loads.
+    const std::string path = FFile.FileName;
+    const std::string error = FFile.Load(path, kTuvaFileKey);
     if (!error.empty()) {
-      MessageError("Chyab při otevření souboru " + FFile.FileName + "<br>" + error);
+      MessageError("Chyab při otevření souboru " + path + "<br>" + error);
       // A partly read model is not consistent; none is open.
       FFile.Clear();
     }
@@ -129,7 +131,7 @@ void TTuvalindMainDlg::RefreshModel() {
   FFile.Recalc();
   FElements = FFile.MakeElements();
   FBounds = FFile.Bounds;
-  if (FProj.Center.IsNull()) ApplyFreshView(FProj, FRotate, FZoomAni, FBounds.Center());
+  if (FProj.Center.IsNull()) ApplyFreshView(FProj, FRotate, FZoomAni, FBounds);
 }
 
 void TTuvalindMainDlg::ShowEmptyModel() {

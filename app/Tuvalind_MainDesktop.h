@@ -70,6 +70,13 @@ class TTuvalindMainDlg : public QMainWindow {
   void AllSettingsMnuClick();
   void SwitchMnuClick(QAction* sender);
 
+  // "Informace": the report windows, shown modally.
+  void MerZapisnikMnuClick();
+  void StatistikaMnuClick();
+  void TektonickaAnalyzaMnuClick();
+  void FileInfoMnuClick();
+  void AboutMnuClick();
+
   // The window's state.
   TTuvaFile FFile;
   TElements FElements;

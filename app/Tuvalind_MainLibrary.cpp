@@ -20,9 +20,10 @@ void TTuvalindMainDlg::OpenFileClick(QAction* sender) {
   const std::string path = ModelFileOf(FProgramFile, EntryOf(sender));
   SaveSettings();
   if (FFile.Changed) {
-    const std::string error = FFile.Save(FFile.FileName, kTuvaFileKey);
+    const std::string current = FFile.FileName;
+    const std::string error = FFile.Save(current, kTuvaFileKey);
     if (!error.empty()) {
-      MessageError("Chyba při zápisu souboru<br>" + FFile.FileName + "<br>" + error);
+      MessageError("Chyba při zápisu souboru<br>" + current + "<br>" + error);
       return;
     }
   }
@@ -49,9 +50,10 @@ void TTuvalindMainDlg::ImportMnuClick() {
   const std::string source = FOpenDialog ? FOpenDialog() : std::string();
   if (source.empty()) return;
   if (FFile.Changed) {
-    const std::string error = FFile.Save(FFile.FileName, kTuvaFileKey);
+    const std::string current = FFile.FileName;
+    const std::string error = FFile.Save(current, kTuvaFileKey);
     if (!error.empty()) {
-      MessageError("Error saving file " + FileNameOf(FFile.FileName) + "<br>" + error);
+      MessageError("Error saving file " + FileNameOf(current) + "<br>" + error);
       return;
     }
   }
@@ -84,7 +86,7 @@ void TTuvalindMainDlg::ImportMnuClick() {
   FFile = std::move(imported);
   BuildFileMenus();
   RefreshModel();
-  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds.Center());
+  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds);
   FSettings = DefaultPaintSettings;
   BuildSectionsMenu();
   UpdateChecks();
@@ -102,7 +104,7 @@ void TTuvalindMainDlg::DeleteClick(QAction* sender) {
   if (SameTextIgnoringCase(path, FFile.FileName)) {
     FFile.Clear();
     RefreshModel();
-    ApplyFreshView(FProj, FRotate, FZoomAni, TMapCoordF3d(0, 0, 0));
+    ApplyFreshView(FProj, FRotate, FZoomAni, TMapCube3d{});
     FSettings = DefaultPaintSettings;
     UpdateChecks();
     BuildSectionsMenu();

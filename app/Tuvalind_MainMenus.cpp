@@ -206,7 +206,7 @@ void TTuvalindMainDlg::ZoomOutMnuClick() {
 
 // Both animations start again; the next timer tick repaints.
 void TTuvalindMainDlg::ClearProjMnuClick() {
-  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds.Center());
+  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds);
   RotateMnu->setChecked(FRotate);
 }
 

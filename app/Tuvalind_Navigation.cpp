@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "R_SurveyGeometry.h"
+#include "Tuvalind_FreshView.h"
 
 namespace {
 
@@ -55,12 +55,8 @@ bool ApplyPinch(TTuvaProjection& proj, double& gestureZoom, double& gestureDista
 }
 
 bool AnimationTick(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMapCube3d& bounds,
-                   double paintBoxWidth) {
-  if (zoomAni) {
-    const double d = std::max(Distance2D(bounds.P1, bounds.P2), kZoomAniLeastExtent);
-    if (d * proj.Zoom > kZoomAniWidthFraction * paintBoxWidth) zoomAni = false;
-    proj.Zoom *= kZoomAniFactor;
-  }
+                   int paintBoxWidth) {
+  if (zoomAni) zoomAni = ZoomAniTick(proj.Zoom, bounds, paintBoxWidth);
   if (rotate) {
     proj.Hor += 1;
     if (proj.Hor >= 360) proj.Hor -= 360;
@@ -68,12 +64,8 @@ bool AnimationTick(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMa
   return zoomAni || rotate;
 }
 
-void ApplyFreshView(TTuvaProjection& proj, bool& rotate, bool& zoomAni,
-                    const TMapCoordF3d& center) {
-  proj.Center = center;
-  proj.Hor = 0;
-  proj.Vert = 10;
-  proj.Zoom = 1;
+void ApplyFreshView(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMapCube3d& bounds) {
+  proj = FreshViewProjection(bounds);
   rotate = true;
   zoomAni = true;
 }

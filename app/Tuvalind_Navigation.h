@@ -10,11 +10,6 @@
 inline constexpr double kDragPixelsPerDegree = 4;
 inline constexpr double kWheelFactor = 1.1;
 inline constexpr double kMenuZoomFactor = 1.02;
-inline constexpr double kZoomAniFactor = 1.02;
-// The opening zoom stops once the model's plan diagonal (at least this many
-// metres) covers this fraction of the paint box width.
-inline constexpr double kZoomAniLeastExtent = 20;
-inline constexpr double kZoomAniWidthFraction = 0.7;
 
 // A drag from `from` to `to` (paint-box pixels): dragging right lowers Hor,
 // dragging down raises Vert; Hor stays in 0..360, Vert in -90..90.
@@ -44,11 +39,12 @@ bool ApplyPinch(TTuvaProjection& proj, double& gestureZoom, double& gestureDista
                 const TPinchInfo& info);
 
 // One tick of the animation timer with the model's bounds and the paint box
-// width; returns whether an animation is still running, so the tick repaints.
+// width: the opening zoom grows (and ends once the model fills 70 % of the
+// width), the rotation turns by one degree. Returns whether an animation is
+// still running, so that the tick repaints.
 bool AnimationTick(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMapCube3d& bounds,
-                   double paintBoxWidth);
+                   int paintBoxWidth);
 
-// The view a freshly opened model starts with: centred on `center`, level
-// 10 degrees above the horizon, 1 pixel per metre, rotating and zooming in.
-void ApplyFreshView(TTuvaProjection& proj, bool& rotate, bool& zoomAni,
-                    const TMapCoordF3d& center);
+// The view a freshly opened model starts with (centred on the bounds, level
+// 10 degrees above the horizon, 1 pixel per metre), rotating and zooming in.
+void ApplyFreshView(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMapCube3d& bounds);

@@ -13,9 +13,6 @@
 // part grouped by threes with spaces (at most four of them): -745 123,46.
 std::string FormatGrouped(double v, int d);
 
-// Pixels per metre at 96 pixels per inch: the scale denominator is this / Zoom.
-inline constexpr double kPixelsPerMetre = 3779.527559055118;
-
 // "hor: 0° ver: 10° M 1 : 3 780", then " sekce: " + the name of the selected
 // section, then the name and coordinates of point `pointIndex` when it is a
 // main point of the model (-1 for none).

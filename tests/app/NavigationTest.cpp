@@ -94,10 +94,10 @@ TEST(NavigationTest, PinchScalesTheStartZoomByTheFingerDistance) {
 }
 
 // Ticks until the zoom animation stops, from a fresh view.
-int TicksToStop(const TMapCube3d& bounds, double width, double& zoom) {
+int TicksToStop(const TMapCube3d& bounds, int width, double& zoom) {
   TTuvaProjection p;
   bool rotate = false, zoomAni = false;
-  ApplyFreshView(p, rotate, zoomAni, bounds.Center());
+  ApplyFreshView(p, rotate, zoomAni, bounds);
   rotate = false;
   int ticks = 0;
   while (zoomAni && ticks < 10000) {
@@ -140,7 +140,7 @@ TEST(NavigationTest, TimerTickRotatesAndReportsRunningAnimations) {
 TEST(NavigationTest, FreshViewCentresLevelsAndStartsBoth) {
   TTuvaProjection p = View(123, -45, 7);
   bool rotate = false, zoomAni = false;
-  ApplyFreshView(p, rotate, zoomAni, {1, 2, 3});
+  ApplyFreshView(p, rotate, zoomAni, {{0, 0, 0}, {2, 4, 6}});
   EXPECT_EQ(p.Center, TMapCoordF3d(1, 2, 3));
   EXPECT_EQ(p.Hor, 0);
   EXPECT_EQ(p.Vert, 10);

@@ -1,0 +1,281 @@
+// The real main window's start-up, import, open and removal of library
+// entries, and the settings it writes.
+#include <QMenu>
+#include <filesystem>
+
+#include "MainWindowFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kSections = {"Vchod", "Dóm", "-", "Celá lokalita"};
+
+TEST_F(MainWindowTest, FirstStartOpensNothing) {
+  auto w = Start();
+  EXPECT_TRUE(Messages.empty());
+  EXPECT_TRUE(fs::is_directory(DataFolder()));
+  EXPECT_EQ(Caption(*w), "Sorvan 3.0");
+  EXPECT_TRUE(Captions(w->SectionsMnu).empty());
+  EXPECT_FALSE(w->OpenMenu->isEnabled());
+  EXPECT_TRUE(w->DeleteMnu->isEnabled());
+  EXPECT_TRUE(Captions(w->DeleteMnu).empty());
+  EXPECT_FALSE(w->FRotate);
+  EXPECT_FALSE(w->FZoomAni);
+  EXPECT_FALSE(w->RotateMnu->isChecked());
+  EXPECT_EQ(Status(*w), "hor: 0° ver: 0° M 1 : 378");
+  w->close();
+  EXPECT_NE(SettingsText().find("[Working]"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, ImportFillsTheLibraryAndStartsAFreshView) {
+  auto w = Start();
+  Import(*w, Fixture("jeskyne.rot"));
+  EXPECT_TRUE(Messages.empty());
+  EXPECT_TRUE(fs::exists(LibraryFile("jeskyne")));
+  EXPECT_EQ(w->FFile.FileName, LibraryFile("jeskyne"));
+  EXPECT_FALSE(w->FFile.Changed);
+  EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0 - jeskyne");
+  EXPECT_EQ(Captions(w->OpenMenu), std::vector<std::string>{"jeskyne"});
+  EXPECT_EQ(Captions(w->DeleteMnu), std::vector<std::string>{"jeskyne"});
+  EXPECT_TRUE(w->OpenMenu->isEnabled());
+  EXPECT_EQ(Captions(w->SectionsMnu), kSections);
+  EXPECT_EQ(Ticked(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
+  EXPECT_EQ(w->FProj.Center, w->FBounds.Center());
+  EXPECT_EQ(w->FProj.Zoom, 1);
+  EXPECT_EQ(w->FProj.Vert, 10);
+  EXPECT_TRUE(w->FRotate && w->FZoomAni);
+  EXPECT_TRUE(w->RotateMnu->isChecked());
+  EXPECT_FALSE(w->FElements.empty());
+}
+
+TEST_F(MainWindowTest, RefusedOverwriteChangesNothing) {
+  MakeLibraryFile("jeskyne", "jeskyne.rot");
+  const std::string before = FileBytes(LibraryFile("jeskyne"));
+  auto w = Start();
+  Answers = {false};
+  Import(*w, Fixture("jeskyne.rot"));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].Kind, TMessageKind::Question);
+  EXPECT_EQ(Messages[0].Text, "Přepsat existující soubor jeskyne?");
+  EXPECT_EQ(FileBytes(LibraryFile("jeskyne")), before);
+  EXPECT_EQ(Caption(*w), "Sorvan 3.0");
+  EXPECT_TRUE(w->FFile.FileName.empty());
+}
+
+TEST_F(MainWindowTest, FailedImportKeepsTheOldLibraryFile) {
+  MakeLibraryFile("jeskyne", "jeskyne.rot");
+  const std::string before = FileBytes(LibraryFile("jeskyne"));
+  // A broken file of the same entry name, elsewhere.
+  const std::string broken = DataFolder() + "../in/jeskyne.rot";
+  WriteBytes(broken, FileBytes(Fixture("bad.rot")));
+
+  auto w = Start();
+  w->OpenFileClick(Entry(w->OpenMenu, "jeskyne"));  // first the model is open
+  ASSERT_EQ(Caption(*w), "Tuvalind ver. 1.0 - jeskyne");
+  Messages.clear();
+  Answers = {true};
+  Import(*w, broken);
+  ASSERT_EQ(Messages.size(), 2u);
+  EXPECT_EQ(Messages[0].Text, "Přepsat existující soubor jeskyne?");
+  EXPECT_EQ(Messages[1].Kind, TMessageKind::Error);
+  EXPECT_EQ(Messages[1].Text, "Chyba importu jeskyne<br>3: souřadnice X nenalezena nebo nekorektní");
+  EXPECT_EQ(FileBytes(LibraryFile("jeskyne")), before);
+  EXPECT_EQ(Captions(w->OpenMenu), std::vector<std::string>{"jeskyne"});
+  // No model is open any more, and nothing of the broken one is shown.
+  EXPECT_TRUE(w->FFile.FileName.empty());
+  EXPECT_TRUE(w->FFile.MainPoints.empty());
+  EXPECT_TRUE(w->FElements.empty());
+  EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0");
+  EXPECT_EQ(Captions(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
+  EXPECT_EQ(w->FProj.Zoom, 1);
+
+  // The library file survived whole: it opens, and a later import works.
+  Messages.clear();
+  w->OpenFileClick(Entry(w->OpenMenu, "jeskyne"));
+  EXPECT_TRUE(Messages.empty());
+  EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0 - jeskyne");
+  Answers = {true};
+  Import(*w, Fixture("jeskyne.rot"));
+  EXPECT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(w->FFile.FileName, LibraryFile("jeskyne"));
+}
+
+TEST_F(MainWindowTest, LibraryFileThatCannotBeReplacedIsReported) {
+  fs::create_directories(LibraryFile("jeskyne"));  // a folder stands in the way
+  auto w = Start();
+  Answers = {true};
+  Import(*w, Fixture("jeskyne.rot"));
+  ASSERT_EQ(Messages.size(), 2u);
+  EXPECT_EQ(Messages[1].Text, "Chyba při mazání souboru jeskyne");
+  EXPECT_TRUE(fs::is_directory(LibraryFile("jeskyne")));
+  EXPECT_TRUE(w->FFile.FileName.empty());
+  for (const auto& e : fs::directory_iterator(DataFolder()))
+    EXPECT_EQ(e.path().filename(), "jeskyne.3rk") << "no temporary file is left";
+}
+
+TEST_F(MainWindowTest, StartUpReopensTheRememberedModelAndView) {
+  {
+    auto w = Start();
+    Import(*w, Fixture("jeskyne.rot"));
+    w->FProj.Hor = 123.25;
+    w->FProj.Zoom = 1.457;
+    w->FRotate = false;
+    w->FZoomAni = false;
+    w->FSettings.Oblasti = false;
+    w->close();
+  }
+  const std::string cfg = SettingsText();
+  EXPECT_NE(cfg.find("[jeskyne]"), std::string::npos);
+  EXPECT_NE(cfg.find("Hor=123.25"), std::string::npos);
+  EXPECT_NE(cfg.find("FileName=jeskyne"), std::string::npos);
+
+  auto w = Start();
+  EXPECT_TRUE(Messages.empty()) << Messages[0].Text;
+  EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0 - jeskyne");
+  EXPECT_EQ(w->FFile.FileName, LibraryFile("jeskyne"));
+  EXPECT_DOUBLE_EQ(w->FProj.Hor, 123.25);
+  EXPECT_DOUBLE_EQ(w->FProj.Zoom, 1.457);
+  EXPECT_FALSE(w->FRotate);
+  EXPECT_FALSE(w->RotateMnu->isChecked());
+  EXPECT_FALSE(w->FSettings.Oblasti);
+  EXPECT_FALSE(w->OblastiMnu->isChecked());
+  EXPECT_TRUE(w->KvadrMnu->isChecked());
+  EXPECT_EQ(Captions(w->SectionsMnu), kSections);
+}
+
+TEST_F(MainWindowTest, RememberedFileRemovedOutsideShowsTheErrorAndAnEmptyView) {
+  {
+    auto w = Start();
+    Import(*w, Fixture("jeskyne.rot"));
+    w->close();
+  }
+  fs::remove(LibraryFile("jeskyne"));
+  auto w = Start();
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].Kind, TMessageKind::Error);
+  EXPECT_EQ(Messages[0].Text.rfind("Chyab při otevření souboru " + LibraryFile("jeskyne") + "<br>", 0),
+            0u)
+      << Messages[0].Text;
+  EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0");
+  EXPECT_TRUE(w->FFile.FileName.empty()) << w->FFile.FileName;
+  EXPECT_EQ(Captions(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
+  EXPECT_TRUE(w->FProj.Center.IsNull());
+  EXPECT_EQ(w->FProj.Zoom, 1);
+  EXPECT_EQ(w->FProj.Vert, 10);
+  EXPECT_TRUE(w->FRotate && w->FZoomAni);
+}
+
+TEST_F(MainWindowTest, OpeningAnotherEntryWritesTheViewOfTheFirst) {
+  MakeLibraryFile("druha");
+  auto w = Start();
+  Import(*w, Fixture("jeskyne.rot"));
+  w->FProj.Hor = 45.5;
+  w->OpenFileClick(Entry(w->OpenMenu, "druha"));
+  EXPECT_TRUE(Messages.empty());
+  EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0 - druha");
+  const std::string cfg = SettingsText();
+  EXPECT_NE(cfg.find("[jeskyne]"), std::string::npos);
+  EXPECT_NE(cfg.find("Hor=45.5"), std::string::npos);
+  EXPECT_NE(cfg.find("FileName=jeskyne"), std::string::npos);
+  // No view was stored for druha: a fresh one.
+  EXPECT_EQ(w->FProj.Center, w->FBounds.Center());
+  EXPECT_EQ(w->FProj.Hor, 0);
+  w->close();
+  EXPECT_NE(SettingsText().find("FileName=druha"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, LibraryFileThatFailsToLoadLeavesNoModel) {
+  MakeLibraryFile("jeskyne");
+  WriteBytes(LibraryFile("vadny"), "not a model file at all");
+  auto w = Start();
+  w->OpenFileClick(Entry(w->OpenMenu, "jeskyne"));
+  w->OpenFileClick(Entry(w->OpenMenu, "vadny"));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].Text.rfind("Chyba při čtení souboru<br>" + LibraryFile("vadny") + "<br>", 0),
+            0u)
+      << Messages[0].Text;
+  EXPECT_TRUE(w->FFile.MainPoints.empty());
+  EXPECT_TRUE(w->FElements.empty());
+  EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0");
+  EXPECT_EQ(Captions(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
+  w->OpenFileClick(Entry(w->OpenMenu, "jeskyne"));
+  EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0 - jeskyne");
+}
+
+TEST_F(MainWindowTest, RemovingAnotherEntryKeepsTheOpenModel) {
+  MakeLibraryFile("druha");
+  auto w = Start();
+  Import(*w, Fixture("jeskyne.rot"));
+  w->FProj.Hor = 77;
+  Answers = {false};
+  w->DeleteClick(Entry(w->DeleteMnu, "druha"));
+  EXPECT_TRUE(fs::exists(LibraryFile("druha")));
+  Answers = {true};
+  w->DeleteClick(Entry(w->DeleteMnu, "druha"));
+  ASSERT_EQ(Messages.size(), 2u);
+  EXPECT_EQ(Messages[1].Text, "Odebrat soubor druha?");
+  EXPECT_FALSE(fs::exists(LibraryFile("druha")));
+  EXPECT_EQ(Captions(w->OpenMenu), std::vector<std::string>{"jeskyne"});
+  EXPECT_EQ(Captions(w->DeleteMnu), std::vector<std::string>{"jeskyne"});
+  EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0 - jeskyne");
+  EXPECT_EQ(w->FProj.Hor, 77);
+}
+
+TEST_F(MainWindowTest, RemovingTheOpenModelLeavesAnEmptyWindow) {
+  auto w = Start();
+  Import(*w, Fixture("jeskyne.rot"));
+  w->FSettings.Sit = false;
+  Answers = {true};
+  w->DeleteClick(Entry(w->DeleteMnu, "jeskyne"));
+  EXPECT_FALSE(fs::exists(LibraryFile("jeskyne")));
+  EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0");
+  EXPECT_EQ(Captions(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
+  EXPECT_TRUE(Captions(w->DeleteMnu).empty());
+  EXPECT_FALSE(w->OpenMenu->isEnabled());
+  EXPECT_TRUE(w->FProj.Center.IsNull());
+  EXPECT_EQ(w->FProj.Zoom, 1);
+  EXPECT_TRUE(w->FSettings.Sit);
+  EXPECT_TRUE(w->SitMnu->isChecked());
+  w->close();
+  EXPECT_NE(SettingsText().find("FileName="), std::string::npos);
+  EXPECT_EQ(SettingsText().find("FileName=jeskyne"), std::string::npos) << SettingsText();
+}
+
+TEST_F(MainWindowTest, EntryDifferingOnlyInCaseCountsAsTheOpenModel) {
+  MakeLibraryFile("JESKYNE");
+  MakeLibraryFile("jeskyne");
+  auto w = Start();
+  w->OpenFileClick(Entry(w->OpenMenu, "JESKYNE"));
+  Answers = {true};
+  w->DeleteClick(Entry(w->DeleteMnu, "jeskyne"));
+  EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0");
+  EXPECT_TRUE(w->FFile.MainPoints.empty());
+  EXPECT_EQ(Captions(w->OpenMenu), std::vector<std::string>{"JESKYNE"});
+}
+
+TEST_F(MainWindowTest, SectionMenuMovesTheCentreAndItsTick) {
+  auto w = Start();
+  Import(*w, Fixture("jeskyne.rot"));
+  w->FProj.Hor = 30;
+  w->SelectSetionClick(Entry(w->SectionsMnu, "Dóm"));
+  EXPECT_EQ(w->FSettings.SelSection, 1);
+  EXPECT_EQ(w->FProj.Center, w->FFile.MainSections[1].Coord);
+  EXPECT_EQ(w->FProj.Hor, 30);
+  EXPECT_EQ(Ticked(w->SectionsMnu), std::vector<std::string>{"Dóm"});
+  EXPECT_NE(Status(*w).find(" sekce: Dóm"), std::string::npos) << Status(*w);
+  w->SelectSetionClick(Entry(w->SectionsMnu, "Celá lokalita"));
+  EXPECT_EQ(w->FSettings.SelSection, -1);
+  EXPECT_EQ(w->FProj.Center, w->FBounds.Center());
+  EXPECT_EQ(Ticked(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
+  EXPECT_EQ(Status(*w).find("sekce"), std::string::npos);
+
+  // "Zaponout všechno" shows the whole site again.
+  w->SelectSetionClick(Entry(w->SectionsMnu, "Vchod"));
+  w->AllSettingsMnu->trigger();
+  EXPECT_EQ(w->FSettings.SelSection, -1);
+  EXPECT_EQ(Ticked(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
+  EXPECT_EQ(Status(*w).find("sekce"), std::string::npos);
+}
+
+}  // namespace

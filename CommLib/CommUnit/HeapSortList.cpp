@@ -110,7 +110,7 @@ std::string THeapSortList::GetText() const {
 }
 
 void THeapSortList::LogNotSorted() const {
-  LogWrite(1, std::string(ClassName()) + ": IndexOf - heap is not sorted");
+  LogWrite(TLogLevel::Err, std::string(ClassName()) + ": IndexOf - heap is not sorted");
 }
 
 int THeapSortList::IndexOfName(std::string_view Name) const {
@@ -137,7 +137,7 @@ int THeapSortList::IndexOfNextName(std::string_view Name, int& LastPosition) con
 
 int THeapSortList::Seek(std::string_view Text) const {
   if (!FSorted) {
-    LogWrite(1, "THeapSortList.Seek - heap is not sorted");
+    LogWrite(TLogLevel::Err, "THeapSortList.Seek - heap is not sorted");
     return -1;
   }
   return SortedIndexOf(FCount, [&](int i) {
@@ -204,7 +204,7 @@ void THeapSortList::Sort() {
 void THeapSortList::RemoveDuplicates() {
   for (int i = FCount - 2; i >= 0; --i) {
     if (CompareItemNames(i, i + 1) >= 0) {
-      LogWrite(1, "Duplicita v tříděném seznamu u položky " + GetNames(i));
+      LogWrite(TLogLevel::Err, "Duplicita v tříděném seznamu u položky " + GetNames(i));
       Delete(i);
     }
   }

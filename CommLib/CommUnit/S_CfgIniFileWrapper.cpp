@@ -7,7 +7,7 @@
 namespace {
 
 void NotSupported(const char* operation) {
-  LogWrite(1, std::string("TcfgIniFileWrapper: ") + operation + " not supported");
+  LogWrite(TLogLevel::Err, std::string("TcfgIniFileWrapper: ") + operation + " not supported");
 }
 
 }  // namespace

@@ -4,12 +4,9 @@
 #include <string>
 
 #include "R_CfgText.h"
-#include "R_Log.h"
 #include "S_CfgStorage.h"
 
 namespace {
-
-constexpr double kOneMs = 1.1574074074074074e-8;
 
 std::string Sub(std::string_view Ident, const char* Part) {
   std::string s(Ident);
@@ -57,14 +54,14 @@ std::vector<T> ParseIntegerArray(std::string_view text, const std::vector<T>& fa
   std::vector<T> values;
   for (const std::string& piece : SplitArray(text)) {
     int32_t v;
-    if (!TextToInt32(piece, v)) return fallback;
+    if (!TextToInt32OrHex(piece, v)) return fallback;
     values.push_back(static_cast<T>(v));
   }
   return values;
 }
 
 std::string DoubleArrayText(const std::vector<double>& values) {
-  return JoinArray(values, [](double v) { return FloatToText(v); });
+  return JoinArray(values, [](double v) { return FloatToStrGeneral(v, '.'); });
 }
 
 }  // namespace
@@ -85,7 +82,7 @@ int32_t TCfgStorage::ReadInteger(std::string_view Section, std::string_view Iden
                                  int32_t Default) const {
   std::string text;
   int32_t v;
-  return FindValue(Section, Ident, text) && TextToInt32(text, v) ? v : Default;
+  return FindValue(Section, Ident, text) && TextToInt32OrHex(text, v) ? v : Default;
 }
 
 void TCfgStorage::WriteInteger(std::string_view Section, std::string_view Ident, int32_t Value) {
@@ -115,7 +112,8 @@ uint32_t TCfgStorage::ReadLongWord(std::string_view Section, std::string_view Id
   std::string text;
   if (!FindValue(Section, Ident, text) || text.empty()) return Default;
   int64_t v;
-  if (!TextToInt64(text, v)) throw EConvertError("'" + text + "' is not a valid integer value");
+  if (!TextToInt64OrHex(text, v))
+    throw EConvertError("'" + text + "' is not a valid integer value");
   return static_cast<uint32_t>(v);
 }
 
@@ -124,13 +122,11 @@ uint32_t TCfgStorage::ReadCardinal(std::string_view Section, std::string_view Id
   return ReadLongWord(Section, Ident, Default);
 }
 
-void TCfgStorage::WriteLongWord(std::string_view Section, std::string_view Ident,
-                                uint32_t Value) {
+void TCfgStorage::WriteLongWord(std::string_view Section, std::string_view Ident, uint32_t Value) {
   WriteString(Section, Ident, std::to_string(Value));
 }
 
-void TCfgStorage::WriteCardinal(std::string_view Section, std::string_view Ident,
-                                uint32_t Value) {
+void TCfgStorage::WriteCardinal(std::string_view Section, std::string_view Ident, uint32_t Value) {
   WriteLongWord(Section, Ident, Value);
 }
 
@@ -138,7 +134,7 @@ int64_t TCfgStorage::ReadInt64(std::string_view Section, std::string_view Ident,
                                int64_t Default) const {
   std::string text;
   int64_t v;
-  return FindValue(Section, Ident, text) && TextToInt64(text, v) ? v : Default;
+  return FindValue(Section, Ident, text) && TextToInt64OrHex(text, v) ? v : Default;
 }
 
 void TCfgStorage::WriteInt64(std::string_view Section, std::string_view Ident, int64_t Value) {
@@ -161,14 +157,14 @@ void TCfgStorage::WriteBoolean(std::string_view Section, std::string_view Ident,
 double TCfgStorage::ReadFloat(std::string_view Section, std::string_view Ident,
                               double Default) const {
   std::string text;
-  if (!FindValue(Section, Ident, text)) text = RoundedFloatText(Default, 3);
+  if (!FindValue(Section, Ident, text)) text = FloatToTypedText(Default, 3);
   double v;
   return TextToFloat(text, v) ? v : 0;
 }
 
 void TCfgStorage::WriteFloat(std::string_view Section, std::string_view Ident, double Value,
                              int DecPlaces) {
-  WriteString(Section, Ident, RoundedFloatText(Value, DecPlaces));
+  WriteString(Section, Ident, FloatToTypedText(Value, DecPlaces));
 }
 
 long double TCfgStorage::ReadExtended(std::string_view Section, std::string_view Ident,
@@ -185,27 +181,19 @@ TDateTime TCfgStorage::ReadDateTime(std::string_view Section, std::string_view I
                                     TDateTime Default) const {
   std::string text;
   if (!FindValue(Section, Ident, text)) text = DateTimeToIso(Default);
-  double v;
-  std::string reason;
-  if (IsoToDateTime(text, v, reason)) return v;
-  LogWrite(1, "IsoToDateTime: " + reason);
-  return 0;
+  return IsoToDateTime(text);
 }
 
-void TCfgStorage::WriteDateTime(std::string_view Section, std::string_view Ident,
-                                TDateTime Value) {
+void TCfgStorage::WriteDateTime(std::string_view Section, std::string_view Ident, TDateTime Value) {
   WriteString(Section, Ident, DateTimeToIso(Value));
 }
 
 TDateTime TCfgStorage::ReadDate(std::string_view Section, std::string_view Ident,
                                 TDateTime Default) const {
   std::string text;
-  if (!FindValue(Section, Ident, text)) return std::fabs(Default) < kOneMs ? 0 : std::trunc(Default);
-  double v;
-  std::string reason;
-  if (IsoToDate(text, v, reason)) return v;
-  LogWrite(1, "IsoToDate: " + reason);
-  return 0;
+  if (!FindValue(Section, Ident, text))
+    return std::fabs(Default) < kOneMilliSecondInDays ? 0 : std::trunc(Default);
+  return IsoToDate(text);
 }
 
 void TCfgStorage::WriteDate(std::string_view Section, std::string_view Ident, TDateTime Value) {
@@ -220,7 +208,7 @@ TDateTime TCfgStorage::ReadTime(std::string_view Section, std::string_view Ident
 }
 
 void TCfgStorage::WriteTime(std::string_view Section, std::string_view Ident, TDateTime Value) {
-  WriteString(Section, Ident, TimeToText(Value));
+  WriteString(Section, Ident, TimeToIso(Value));
 }
 
 TByteSet TCfgStorage::ReadByteSet(std::string_view Section, std::string_view Ident,
@@ -233,7 +221,7 @@ TByteSet TCfgStorage::ReadByteSet(std::string_view Section, std::string_view Ide
     size_t end = text.find(';', pos);
     if (end == std::string::npos) end = text.size();
     int32_t v;
-    if (!TextToInt32(std::string_view(text).substr(pos, end - pos), v)) return Default;
+    if (!TextToInt32OrHex(std::string_view(text).substr(pos, end - pos), v)) return Default;
     set.set(static_cast<uint8_t>(v));
     pos = end + 1;
   }
@@ -269,8 +257,7 @@ TRect TCfgStorage::ReadRect(std::string_view Section, std::string_view Ident,
           ReadInteger(Section, Sub(Ident, "\\B"), Default.Bottom)};
 }
 
-void TCfgStorage::WriteRect(std::string_view Section, std::string_view Ident,
-                            const TRect& Value) {
+void TCfgStorage::WriteRect(std::string_view Section, std::string_view Ident, const TRect& Value) {
   WriteInteger(Section, Sub(Ident, "\\L"), Value.Left);
   WriteInteger(Section, Sub(Ident, "\\T"), Value.Top);
   WriteInteger(Section, Sub(Ident, "\\R"), Value.Right);
@@ -291,8 +278,7 @@ std::vector<uint16_t> TCfgStorage::ReadWordArray(std::string_view Section, std::
   return ParseIntegerArray(text, Default);
 }
 
-std::vector<int32_t> TCfgStorage::ReadLongintArray(std::string_view Section,
-                                                   std::string_view Ident,
+std::vector<int32_t> TCfgStorage::ReadLongintArray(std::string_view Section, std::string_view Ident,
                                                    const std::vector<int32_t>& Default) const {
   std::string text;
   if (!FindValue(Section, Ident, text)) text = IntegerArrayText(Default);

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "TestTempDir.h"
+
 namespace {
 
 struct TRun {
@@ -24,7 +26,7 @@ std::string ReadAll(const std::string& path) {
 
 // Runs tuvalind-cli with the arguments (each quoted for the shell).
 TRun RunCli(const std::vector<std::string>& args) {
-  const std::string out = testing::TempDir() + "cli.out", err = testing::TempDir() + "cli.err";
+  const std::string out = TestTempDir() + "cli.out", err = TestTempDir() + "cli.err";
   std::string command = std::string("'") + TUVA_CLI + "'";
   for (const std::string& a : args) command += " '" + a + "'";
   command += " >'" + out + "' 2>'" + err + "'";
@@ -37,7 +39,7 @@ TRun RunCli(const std::vector<std::string>& args) {
 }
 
 std::string WriteTemp(const std::string& name, const std::string& bytes) {
-  const std::string path = testing::TempDir() + name;
+  const std::string path = TestTempDir() + name;
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }
@@ -90,7 +92,7 @@ TEST(CliInfo, ImportErrorNamesFileAndLine) {
   EXPECT_EQ(r.Out, "");
   EXPECT_EQ(r.Err, path + ":4: souřadnice Y nenalezena nebo nekorektní\n");
 
-  const std::string missing = testing::TempDir() + "missing.rot";
+  const std::string missing = TestTempDir() + "missing.rot";
   const TRun m = RunCli({"info", missing});
   EXPECT_EQ(m.Status, 1);
   EXPECT_EQ(m.Err, missing + ":0: chyba při čtení souboru " + missing + "\n");
@@ -104,7 +106,7 @@ TEST(CliInfo, UsageErrors) {
       {"info", rot, rot},
       {"nosuchverb", rot},
       {"info", WriteTemp("x.txt", "")},
-      {"info", testing::TempDir() + "noextension"}};
+      {"info", TestTempDir() + "noextension"}};
   for (const auto& args : cases) {
     const TRun r = RunCli(args);
     EXPECT_EQ(r.Status, 2) << args.size();

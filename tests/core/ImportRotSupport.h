@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "TestTempDir.h"
 #include "Tuvalind_File.h"
 
 inline std::string RotFixture(const std::string& name) {
@@ -14,7 +15,7 @@ inline std::string RotFixture(const std::string& name) {
 
 // Writes bytes to a file of the test's temporary folder and returns its path.
 inline std::string WriteTempFile(const std::string& bytes, const std::string& name = "t.rot") {
-  const std::string path = testing::TempDir() + name;
+  const std::string path = TestTempDir() + name;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path;

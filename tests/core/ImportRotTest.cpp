@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ImportRotSupport.h"
+#include "TestTempDir.h"
 
 namespace {
 
@@ -250,12 +251,12 @@ TEST(ImportRot, ManyStationsAndShotsResolveToTheirOwnIndices) {
 }
 
 TEST(ImportRot, UnreadableFile) {
-  const std::string missing = testing::TempDir() + "no-such-file.rot";
+  const std::string missing = TestTempDir() + "no-such-file.rot";
   const TImportResult r = ImportFile(missing);
   EXPECT_EQ(r.Error, "chyba při čtení souboru " + missing);
   EXPECT_EQ(r.Line, 0);
-  const TImportResult dir = ImportFile(testing::TempDir());
-  EXPECT_EQ(dir.Error, "chyba při čtení souboru " + testing::TempDir());
+  const TImportResult dir = ImportFile(TestTempDir());
+  EXPECT_EQ(dir.Error, "chyba při čtení souboru " + TestTempDir());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "ModelCompare.h"
+#include "TestTempDir.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TTuvaFile Import(const std::string& path) {
 
 // Export, then import the text again.
 TTuvaFile ExportAndImport(const TTuvaFile& f, const std::string& name) {
-  const std::string path = testing::TempDir() + name;
+  const std::string path = TestTempDir() + name;
   EXPECT_EQ(ExportRot(f, path), "");
   return Import(path);
 }
@@ -203,7 +204,7 @@ TEST(ExportRot, AwkwardNamesAndStylesComeBackTheSame) {
       "\"\"\n"
       "konec\n"
       "/ end\n";
-  const std::string path = testing::TempDir() + "awkward.rot";
+  const std::string path = TestTempDir() + "awkward.rot";
   std::ofstream(path, std::ios::binary) << text;
   const TTuvaFile f = Import(path);
   ASSERT_EQ(f.Styles.size(), 8u);
@@ -211,6 +212,6 @@ TEST(ExportRot, AwkwardNamesAndStylesComeBackTheSame) {
 }
 
 TEST(ExportRot, FileErrorIsTheSystemsReason) {
-  const std::string path = testing::TempDir() + "no/such/folder.rot";
+  const std::string path = TestTempDir() + "no/such/folder.rot";
   EXPECT_EQ(ExportRot(TTuvaFile(), path), "No such file or directory");
 }

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 namespace {
 
@@ -18,10 +19,58 @@ mode_t FileModeFromUmask() {
   return 0666 & ~mask;
 }
 
+bool WriteAll(int fd, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Devices and pipes hold no content to protect and cannot be replaced by a
+// renamed file without destroying the device node, so they are written to.
+bool WriteInPlace(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = Reason();
+    return false;
+  }
+  if (!WriteAll(fd, bytes)) {
+    error = Reason();
+    close(fd);
+    return false;
+  }
+  if (close(fd) != 0) {
+    error = Reason();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes,
+bool WriteFileReplacing(const std::filesystem::path& requested, std::string_view bytes,
                         std::string& error) {
+  // A symbolic link stays a link: the file it points to is the one replaced.
+  std::filesystem::path path = requested;
+  std::error_code ec;
+  if (std::filesystem::is_symlink(requested, ec)) {
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(requested, ec);
+    if (!ec) path = resolved;
+  }
+  struct stat existing {};
+  if (stat(path.c_str(), &existing) == 0) {
+    if (S_ISDIR(existing.st_mode)) {
+      error = std::strerror(EISDIR);
+      return false;
+    }
+    if (!S_ISREG(existing.st_mode)) return WriteInPlace(path, bytes, error);
+  }
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   // Built by appending: g++ 12 at -O2 warns falsely (-Wrestrict) on "." + string.
   std::string name = ".";
@@ -43,15 +92,7 @@ bool WriteFileReplacing(const std::filesystem::path& path, std::string_view byte
   struct stat st {};
   const mode_t mode = stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : FileModeFromUmask();
   if (fchmod(fd, mode) != 0) return fail();
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail();
-    }
-    done += static_cast<size_t>(n);
-  }
+  if (!WriteAll(fd, bytes)) return fail();
   if (fsync(fd) != 0) return fail();
   if (close(fd) != 0) {
     error = Reason();

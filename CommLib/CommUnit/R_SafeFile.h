@@ -8,7 +8,9 @@
 #include <string_view>
 
 // Returns true on success. On failure the target is untouched, the temporary
-// file is gone, and error holds the operating system's reason.
+// file is gone, and error holds the operating system's reason. A symbolic link
+// is followed (the link stays); a folder in the file's place is refused; a
+// device or pipe (say /dev/full or /dev/null) is written to directly.
 bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes,
                         std::string& error);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -59,6 +61,27 @@ TEST_F(SafeFileTest, FailureKeepsTheOldFile) {
 
   EXPECT_EQ(Read(target), "old bytes");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+// A link to a library file stays a link; the file it points to is replaced.
+TEST_F(SafeFileTest, SymbolicLinkIsFollowed) {
+  const fs::path real = dir / "real.3rk", link = dir / "link.3rk";
+  std::string error;
+  ASSERT_TRUE(WriteFileReplacing(real, "old", error));
+  fs::create_symlink(real, link);
+  ASSERT_TRUE(WriteFileReplacing(link, "new", error)) << error;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Read(real), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+// Devices are written to, never replaced by a renamed file.
+TEST_F(SafeFileTest, DevicesAreWrittenInPlace) {
+  std::string error;
+  EXPECT_TRUE(WriteFileReplacing("/dev/null", "bytes", error)) << error;
+  EXPECT_FALSE(WriteFileReplacing("/dev/full", "bytes", error));
+  EXPECT_EQ(error, std::strerror(ENOSPC));
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
 TEST_F(SafeFileTest, ReadReportsMissingFilesAndFolders) {

@@ -55,9 +55,12 @@ std::vector<std::string> ListLibrary(const std::string& dataFolder) {
 TStoreResult StoreModelReplacing(TTuvaFile& model, const std::string& target,
                                  const std::string& key, std::string& error) {
   const fs::path targetPath(target);
-  // A hidden name that the library listing never shows.
-  const std::string temp =
-      (targetPath.parent_path() / ("." + targetPath.filename().string() + ".new")).string();
+  // A hidden name that the library listing never shows. Built piece by piece:
+  // g++ 12 at -O3 warns falsely (-Wrestrict) about "literal" + std::string.
+  std::string hidden = ".";
+  hidden += targetPath.filename().string();
+  hidden += ".new";
+  const std::string temp = (targetPath.parent_path() / hidden).string();
   error = model.Save(temp, key);
   std::error_code ec;
   if (!error.empty()) {

@@ -9,7 +9,9 @@ static void BM_MakeElements(benchmark::State& state) {
   f.MainSections.resize(1);
   for (int i = 0; i < n; ++i) {
     TMainPoint p;
-    p.Name = "P" + std::to_string(i);
+    // Appended, as g++ 12 at -O3 warns falsely (-Wrestrict) about "literal" + std::string.
+    p.Name = "P";
+    p.Name += std::to_string(i);
     p.Coord = {-745000.0 - i, -1043000.0 - (i % 100), 400.0 + (i % 7)};
     f.MainPoints.push_back(p);
     if (i > 0) f.MainLines.push_back({i - 1, i, 0, -1, true, false});

@@ -1,35 +1,30 @@
 // Cost of the model file: the file cipher against the bare Blowfish block
 // function (one block per byte is the cipher's limit), and Save and Load of a
-// 100 000-station survey against the cipher alone on the same bytes.
+// survey of about 100 000 stations against the cipher alone on as many bytes
+// as the saved file holds: the cipher's one block per byte is the floor, so
+// Save and Load should cost little more than it.
 #include <benchmark/benchmark.h>
 #include <nettle/blowfish.h>
 
+#include <unistd.h>
+
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "BenchRatios.h"
 #include "R_Blowfish.h"
+#include "R_SafeFile.h"
+#include "SyntheticCave.h"
+#include "Tuvalind_File.h"
 #include "Tuvalind_FileKey.h"
 
 namespace {
 
 constexpr size_t kCipherBytes = 4 << 20;
-
-// Remembers the processor time per iteration of every run in seconds, so
-// ratios of runs measured in this program can be printed after them (the
-// machine is shared, so processor time is steadier than wall time).
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) 
-        Seconds[r.benchmark_name()] =
-            r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> Seconds;
-};
 
 void BM_BareBlowfishBlocks(benchmark::State& state) {
   const std::string key = BlowfishKeyBytes(kTuvaFileKey);
@@ -57,21 +52,132 @@ void BM_Cipher(benchmark::State& state) {
 }
 BENCHMARK(BM_Cipher)->Arg(kCipherBytes)->Unit(benchmark::kMillisecond);
 
+// Survey stations of the synthetic cave: with two wall stations each, the
+// model holds about 100 000 stations, a shot and a wall area per survey
+// station, and the contour polylines.
+constexpr int64_t kSurveyStations = 33334;
+
+std::filesystem::path TempDir() {
+  static const std::filesystem::path dir = [] {
+    auto d = std::filesystem::temp_directory_path() /
+             ("tuvalind-bench-modelfile-" + std::to_string(getpid()));
+    std::filesystem::create_directories(d);
+    return d;
+  }();
+  return dir;
+}
+
+// The model, imported once from the synthetic cave's rotated-traverse text.
+const TTuvaFile& Model() {
+  static const TTuvaFile model = [] {
+    const std::string rot = (TempDir() / "cave.rot").string();
+    {
+      TSyntheticCaveParams p;
+      p.SurveyStations = kSurveyStations;
+      std::ofstream out(rot, std::ios::binary);
+      WriteSyntheticCave(out, p);
+    }
+    TTuvaFile f;
+    int line = 0;
+    const std::string error = f.ImportRot(rot, line);
+    if (!error.empty()) {
+      std::fprintf(stderr, "%s:%d: %s\n", rot.c_str(), line, error.c_str());
+      std::exit(1);
+    }
+    return f;
+  }();
+  return model;
+}
+
+// The model file of Model(), saved once; its size is the size every run here
+// compares with the cipher.
+const std::string& SavedModel() {
+  static const std::string path = [] {
+    const std::string p = (TempDir() / "cave.3rk").string();
+    TTuvaFile f = Model();
+    const std::string error = f.Save(p, kTuvaFileKey);
+    if (!error.empty()) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      std::exit(1);
+    }
+    return p;
+  }();
+  return path;
+}
+
+int64_t SavedBytes() { return static_cast<int64_t>(std::filesystem::file_size(SavedModel())); }
+
+// The cipher alone over the saved file's bytes, in the direction Save
+// (Arg 1, encipher) or Load (Arg 0, decipher) uses. Enciphering feeds every
+// enciphered byte into the next block, while deciphering has all its input
+// at hand, so the processor overlaps its blocks and it runs faster.
+void BM_CipherModelBytes(benchmark::State& state) {
+  std::string bytes, error;
+  if (!ReadWholeFile(SavedModel(), bytes, error)) std::abort();
+  auto* data = reinterpret_cast<uint8_t*>(bytes.data());
+  for (auto _ : state) {
+    TBlowfishCfb8 cipher(BlowfishKeyBytes(kTuvaFileKey));
+    if (state.range(0))
+      cipher.Encipher(data, bytes.size());
+    else
+      cipher.Decipher(data, bytes.size());
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(state.iterations() * SavedBytes());
+}
+BENCHMARK(BM_CipherModelBytes)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Save(benchmark::State& state) {
+  TTuvaFile f = Model();
+  const std::string path = (TempDir() / "save.3rk").string();
+  for (auto _ : state)
+    if (!f.Save(path, kTuvaFileKey).empty()) std::abort();
+  state.SetBytesProcessed(state.iterations() * SavedBytes());
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Load(benchmark::State& state) {
+  const std::string& path = SavedModel();
+  for (auto _ : state) {
+    TTuvaFile f;
+    if (!f.Load(path, kTuvaFileKey).empty()) std::abort();
+    if (f.MainPoints.size() != Model().MainPoints.size()) std::abort();
+    // Freeing the model is not part of the load.
+    state.PauseTiming();
+    f = TTuvaFile();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * SavedBytes());
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto time = [&](const std::string& name) {
-    const auto it = reporter.Seconds.find(name);
-    return it == reporter.Seconds.end() ? 0.0 : it->second;
-  };
   const std::string size = std::to_string(kCipherBytes);
-  const double bare = time(std::string("BM_BareBlowfishBlocks/").append(size));
-  const double cipher = time(std::string("BM_Cipher/").append(size));
+  const double bare = reporter.Seconds("BM_BareBlowfishBlocks/" + size);
+  const double cipher = reporter.Seconds("BM_Cipher/" + size);
   if (bare > 0 && cipher > 0)
-    std::printf("cipher %.1f MB/s, bare blocks %.1f MB/s: %.1f %% of the limit (target >= 90 %%)\n",
-                kCipherBytes / cipher / 1e6, kCipherBytes / bare / 1e6, 100 * bare / cipher);
+    std::printf("cipher %.1f MB/s, bare blocks %.1f MB/s\n", kCipherBytes / cipher / 1e6,
+                kCipherBytes / bare / 1e6);
+  PrintRatio("cipher speed / bare block speed", cipher > 0 ? bare / cipher : 0, 0.9, false);
+  const double encipher = reporter.Seconds("BM_CipherModelBytes/1");
+  const double decipher = reporter.Seconds("BM_CipherModelBytes/0");
+  const double save = reporter.Seconds("BM_Save");
+  const double load = reporter.Seconds("BM_Load");
+  if (encipher > 0 || decipher > 0)
+    std::printf(
+        "model of %zu stations, file %.1f MB: encipher %.0f ms, Save %.0f ms; decipher %.0f ms, "
+        "Load %.0f ms\n",
+        Model().MainPoints.size(), static_cast<double>(SavedBytes()) / 1e6, encipher * 1e3,
+        save * 1e3, decipher * 1e3, load * 1e3);
+  PrintRatio("Save / encipher alone", encipher > 0 ? save / encipher : 0, 1.5, true);
+  PrintRatio("Load / decipher alone", decipher > 0 ? load / decipher : 0, 1.5, true);
   benchmark::Shutdown();
+  std::error_code ec;
+  std::filesystem::remove_all(TempDir(), ec);
+  return 0;
 }

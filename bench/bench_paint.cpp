@@ -26,6 +26,14 @@ namespace {
 
 constexpr int kW = 1004, kH = 604;
 
+// prefix followed by n; appended piece by piece, as g++ 12 at -O3 warns falsely
+// (-Wrestrict) about "literal" + std::string.
+std::string Numbered(const char* prefix, int n) {
+  std::string s = prefix;
+  s += std::to_string(n);
+  return s;
+}
+
 struct TScene {
   TElements Elements;
   TMapCube3d Bounds;
@@ -50,8 +58,8 @@ TScene MakeScene(int n) {
               std::clamp(at.H + step(rng) / 2, 440.0, 560.0)};
         e.ElementType = etMainPoint;
         e.Origin = e.P1 = at;
-        e.Name = "P" + std::to_string(i / 4);
-        if (i % 40 == 0) e.Text = "bod " + std::to_string(i / 40);
+        e.Name = Numbered("P", i / 4);
+        if (i % 40 == 0) e.Text = Numbered("bod ", i / 40);
         break;
       case 1:
         e.ElementType = etMainLine;

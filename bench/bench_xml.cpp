@@ -4,13 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 
-#include <time.h>
-
-#include <chrono>
 #include <cstdio>
-#include <map>
 #include <string>
 
+#include "BenchRatios.h"
 #include "M_Xml.h"
 
 namespace {
@@ -79,60 +76,35 @@ const std::string& Bytes() {
   return bytes;
 }
 
-// Seconds per run, of processor time (user and system) and of wall time: the
-// machines are shared, so the processor time is the steadier figure.
-struct TRunTime {
-  double Cpu = 0, Wall = 0;
-};
-std::map<std::string, TRunTime> gRunTime;
-
-double CpuSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-template <typename F>
-void Timed(benchmark::State& state, const char* name, F&& body) {
-  TRunTime total;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    const double c0 = CpuSeconds();
-    body();
-    total.Cpu += CpuSeconds() - c0;
-    total.Wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  }
-  const auto n = static_cast<double>(state.iterations());
-  gRunTime[name] = {total.Cpu / n, total.Wall / n};
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Bytes().size()));
-}
-
 void BM_XmlWrite(benchmark::State& state) {
   const auto doc = ModelDocument(20u << 20);
-  Timed(state, "write", [&] {
+  for (auto _ : state) {
     TMemoryStream m;
     doc->SaveToStream(m);
     benchmark::DoNotOptimize(m.Bytes().data());
-  });
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Bytes().size()));
 }
 
 void BM_XmlReadOurs(benchmark::State& state) {
-  Timed(state, "ours", [] {
+  for (auto _ : state) {
     TMemoryStream m(Bytes());
     TXmlDocument doc;
     if (!doc.LoadFromStream(m)) std::abort();
     benchmark::DoNotOptimize(doc.GetDocumentElement()->GetChildCount());
-  });
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Bytes().size()));
 }
 
 void BM_XmlReadLibxml2(benchmark::State& state) {
-  Timed(state, "libxml2", [] {
-    const std::string& b = Bytes();
+  const std::string& b = Bytes();
+  for (auto _ : state) {
     xmlDocPtr d = xmlReadMemory(b.data(), static_cast<int>(b.size()), "model.xml", nullptr,
                                 XML_PARSE_NONET | XML_PARSE_HUGE);
     if (!d) std::abort();
     xmlFreeDoc(d);
-  });
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(b.size()));
 }
 
 }  // namespace
@@ -143,20 +115,21 @@ BENCHMARK(BM_XmlReadLibxml2)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  TRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   const double mb = static_cast<double>(Bytes().size()) / 1e6;
   for (bool cpu : {true, false}) {
     auto rate = [&](const char* name) {
-      const auto it = gRunTime.find(name);
-      const double secs = it == gRunTime.end() ? 0 : cpu ? it->second.Cpu : it->second.Wall;
+      const double secs = cpu ? reporter.Seconds(name) : reporter.WallSeconds(name);
       return secs > 0 ? mb / secs : 0.0;
     };
+    const double ours = rate("BM_XmlReadOurs"), libxml2 = rate("BM_XmlReadLibxml2");
     std::printf(
         "document %.1f MB, %s time: write %.0f MB/s; read ours %.0f MB/s, "
         "libxml2 xmlReadMemory %.0f MB/s, ours/libxml2 = %.2f\n",
-        mb, cpu ? "processor" : "wall", rate("write"), rate("ours"), rate("libxml2"),
-        rate("libxml2") > 0 ? rate("ours") / rate("libxml2") : 0.0);
+        mb, cpu ? "processor" : "wall", rate("BM_XmlWrite"), ours, libxml2,
+        libxml2 > 0 ? ours / libxml2 : 0.0);
   }
+  benchmark::Shutdown();
   return 0;
 }

@@ -121,9 +121,13 @@ void TRotImport::ReadStations() {
   // pointing at the wrong stations.
   if (FStationsRead) Fail("sekce SOURADNICE je duplicitní");
   FStationsRead = true;
+  // Every data line is one station or ends the import, so the lines ahead
+  // size the list and the name index exactly.
+  const size_t expected = FLines.DataLinesAhead();
   auto& points = FModel.MainPoints;
   points.clear();
-  points.reserve(16);
+  points.reserve(expected);
+  FStations.Reserve(expected);
   while (NextDataLine()) {
     const std::string_view name = Token();
     if (name.empty()) Fail("popis souřadnic nenalezen");
@@ -152,7 +156,7 @@ void TRotImport::ReadShots() {
   FShotsRead = true;
   auto& lines = FModel.MainLines;
   lines.clear();
-  lines.reserve(16);
+  lines.reserve(FLines.DataLinesAhead());
   while (NextDataLine()) {
     TMainLine l;
     l.A = Station(Token(), "popis vektorů nenalezen");
@@ -182,7 +186,7 @@ void TRotImport::ReadPolyline() {
   TPolyline& pl = FModel.Polylines.back();
   pl.Style = style;
   pl.Visible = true;
-  pl.Coords.reserve(16);
+  pl.Coords.reserve(FLines.DataLinesAhead());
   while (NextDataLine()) {
     TMapCoordF3d c;
     c.Y = Coordinate("souřadnice Y nenalezena nebo nekorektní");
@@ -194,6 +198,7 @@ void TRotImport::ReadPolyline() {
 }
 
 void TRotImport::ReadAreas() {
+  FModel.SkinAreas.reserve(FModel.SkinAreas.size() + FLines.DataLinesAhead());
   while (NextDataLine()) {
     TSkinArea a;
     a.A = Station(Token(), "popis polygonu nenalezen");

@@ -80,3 +80,12 @@ bool TRotLines::AtEnd() {
   FPeekNumber = FRawCount;
   return !FPeeked;
 }
+
+size_t TRotLines::DataLinesAhead() const {
+  TRotLines ahead = *this;
+  size_t count = 0;
+  for (std::string_view line = ahead.Next(); !line.empty() && line.front() != '#';
+       line = ahead.Next())
+    ++count;
+  return count;
+}

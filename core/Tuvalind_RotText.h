@@ -40,6 +40,13 @@ class TRotLines {
   // comment lines, or nothing at all.
   bool AtEnd();
 
+  // The number of lines with content that Next would hand out before the
+  // next header line (first character "#") or the end of the text, without
+  // taking them. The readers size their lists with it, so that a list of a
+  // million entries is allocated once instead of growing through twenty
+  // copies of itself, each on memory touched for the first time.
+  size_t DataLinesAhead() const;
+
  private:
   // The next raw line, or false at the end of the text.
   bool TakeRaw(std::string_view& line);

@@ -100,12 +100,16 @@ void Check(TCfgStorage& loaded) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  TCfgStorage text;
-  text.SetIniText(bytes);
-  Check(text);
-  std::istringstream in(bytes);
-  TCfgStorage stream;
-  stream.LoadFromStream(in);
-  Check(stream);
+  try {
+    TCfgStorage text;
+    text.SetIniText(bytes);
+    Check(text);
+    std::istringstream in(bytes);
+    TCfgStorage stream;
+    stream.LoadFromStream(in);
+    Check(stream);
+  } catch (const ECfgFileError&) {
+    // A text too large to hold is refused as a whole.
+  }
   return 0;
 }

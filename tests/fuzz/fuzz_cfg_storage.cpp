@@ -1,6 +1,6 @@
 // Fuzzes the configuration store's readers of its file form with arbitrary
 // bytes, both as text (SetIniText) and as a stream (LoadFromStream). Every
-// typed reader runs on every loaded item. The file form is then held to its
+// typed reader runs on the loaded items. The file form is then held to its
 // round trip: a store read back from its own saved stream saves the same
 // bytes again, and holds the same items but for the letter case of their
 // sections. (The first save may still change what a hand-written text
@@ -8,6 +8,7 @@
 // [a|;] puts the rest of its items behind a ";"; a zero byte inside a value
 // read as text ends a line once the saved stream is read; and the items of
 // sections equal but for letter case share the first one's header.)
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -19,8 +20,11 @@
 
 namespace {
 
+// The typed readers on the first items: what they make of a text does not
+// depend on how many items stand around it, and all of them over the items
+// of a megabyte of short lines would outlast the time an input may take.
 void ReadEveryType(const TCfgStorage& cfg) {
-  for (int i = 0; i < cfg.GetCount(); ++i) {
+  for (int i = 0; i < std::min(cfg.GetCount(), 256); ++i) {
     const std::string name = cfg.GetNames(i);
     // A section holding "=" (a header like [a=b]) ends the item's name before
     // its "|": such an item has no key to read it by.

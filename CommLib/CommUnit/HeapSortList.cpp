@@ -202,12 +202,24 @@ void THeapSortList::Sort() {
 }
 
 void THeapSortList::RemoveDuplicates() {
+  if (FCount < 2) return;
+  // One pass from the end: the survivors gather at the top of the array, each
+  // compared with the one kept after it, so a run of equal names keeps its
+  // last item and a list of many duplicates costs no more than one move each.
+  int kept = FCount - 1;
   for (int i = FCount - 2; i >= 0; --i) {
-    if (CompareItemNames(i, i + 1) >= 0) {
+    if (CompareItemNames(i, kept) >= 0) {
       LogWrite(TLogLevel::Err, "Duplicita v tříděném seznamu u položky " + GetNames(i));
-      Delete(i);
+      continue;
     }
+    --kept;
+    if (kept != i) FHeap[kept] = std::move(FHeap[i]);
   }
+  if (kept == 0) return;  // nothing was dropped
+  const int survivors = FCount - kept;
+  std::move(FHeap.begin() + kept, FHeap.begin() + FCount, FHeap.begin());
+  for (int i = survivors; i < FCount; ++i) FHeap[i].clear();
+  FCount = survivors;
 }
 
 void THeapSortList::ReplaceSorted(std::vector<std::string> items) {

@@ -102,6 +102,8 @@ class ICfgStorage : public ICfgReadOnlyStorage {
  public:
   virtual TCustomIniFile& GetIniFileObject() = 0;
   virtual std::string GetIniText() const = 0;
+  // The readers of the file form raise ECfgFileError, and leave the store as
+  // it was, for a text whose items would be too large to hold.
   virtual void SetIniText(std::string_view Text) = 0;
   // False, and the store unchanged, for an empty name or a missing file;
   // raises ECfgFileError for a file that exists but cannot be read.

@@ -217,9 +217,13 @@ void THTMLText::ApplyFormat(const std::string& tag, int& x) {
     std::string size = TagValue(tag, "size=");
     if (!size.empty()) {
       // A size that is no positive whole number of points falls back to the
-      // base font's size: a font of no height cannot show the text.
+      // base font's size: a font of no height cannot show the text. Sizes
+      // above kHTMLMaxFontSize are taken as that size: no screen shows more
+      // of such a glyph, and the line heights and word widths would
+      // otherwise overflow the layout's pixel arithmetic.
       std::optional<int> points = ParseInt(size);
-      c.SetFontSize(points && *points > 0 ? static_cast<float>(*points) : FBaseFont.Size);
+      c.SetFontSize(points && *points > 0 ? static_cast<float>(std::min(*points, kHTMLMaxFontSize))
+                                          : FBaseFont.Size);
     }
     if (Contains(t, "color=")) c.SetFillColor(ParseColor(TagValue(tag, "color=")));
     return;

@@ -43,6 +43,9 @@ enum THTMLFlags : unsigned {
   htMeasureOnly = 4,
 };
 
+// The largest font size in points a "<font size=...>" tag sets.
+inline constexpr int kHTMLMaxFontSize = 1000;
+
 // One layout run over one text: the text is cut into tokens at construction
 // and laid out once.
 class THTMLText {

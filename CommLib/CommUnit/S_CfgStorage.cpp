@@ -100,35 +100,47 @@ void TCfgStorage::GetStrings(std::vector<std::string>& List) const {
 }
 
 void TCfgStorage::ReadLines(std::string_view Text) {
+  // Every item repeats its section's name, so a long header over many short
+  // lines would make the items many times the size of the text. The items
+  // are gathered first and the text is refused before the content changes.
+  const size_t limit = Text.size() + kCfgMaxItemBytesBeyondText;
+  size_t total = 0;
+  std::vector<std::string> items;
+  std::string section;
+  size_t pos = 0;
+  while (pos < Text.size()) {
+    size_t end = Text.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = Text.size();
+    const std::string_view line = Trim(Text.substr(pos, end - pos));
+    pos = end + 1;
+    if (end < Text.size() && Text[end] == '\r' && pos < Text.size() && Text[pos] == '\n') ++pos;
+
+    if (line.empty() || line.front() == ';') continue;
+    if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
+      section.assign(line.substr(1, line.size() - 2));
+      continue;
+    }
+    if (section.empty()) continue;
+    std::string item = section + "|";
+    const size_t eq = line.find('=');
+    if (eq != std::string_view::npos && eq > 0) {
+      item += Trim(line.substr(0, eq));
+      item += '=';
+      item += Trim(line.substr(eq + 1));
+    } else {
+      item += line;
+    }
+    total += item.size();
+    if (total > limit)
+      throw ECfgFileError("The settings text is too large: its items would take more than " +
+                          std::to_string(kCfgMaxItemBytesBeyondText >> 20) +
+                          " MiB beyond the text itself");
+    items.push_back(std::move(item));
+  }
   Clear();
   BeginWrite();
   try {
-    std::string section;
-    size_t pos = 0;
-    while (pos < Text.size()) {
-      size_t end = Text.find_first_of("\r\n", pos);
-      if (end == std::string_view::npos) end = Text.size();
-      const std::string_view line = Trim(Text.substr(pos, end - pos));
-      pos = end + 1;
-      if (end < Text.size() && Text[end] == '\r' && pos < Text.size() && Text[pos] == '\n') ++pos;
-
-      if (line.empty() || line.front() == ';') continue;
-      if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
-        section.assign(line.substr(1, line.size() - 2));
-        continue;
-      }
-      if (section.empty()) continue;
-      std::string item = section + "|";
-      const size_t eq = line.find('=');
-      if (eq != std::string_view::npos && eq > 0) {
-        item += Trim(line.substr(0, eq));
-        item += '=';
-        item += Trim(line.substr(eq + 1));
-      } else {
-        item += line;
-      }
-      Add(std::move(item));
-    }
+    for (std::string& item : items) Add(std::move(item));
   } catch (...) {
     EndWrite(false);
     throw;
@@ -154,7 +166,11 @@ bool TCfgStorage::LoadFromFile(const std::string& FileName) {
   std::string bytes, error;
   if (!ReadWholeFile(FileName, bytes, error))
     throw ECfgFileError("Cannot open file \"" + FileName + "\". " + error);
-  ReadLines(DecodeTextBytes(std::move(bytes)));
+  try {
+    ReadLines(DecodeTextBytes(std::move(bytes)));
+  } catch (const ECfgFileError& e) {
+    throw ECfgFileError("Cannot read file \"" + FileName + "\". " + e.what());
+  }
   return true;
 }
 
@@ -167,7 +183,6 @@ bool TCfgStorage::SaveToFile(const std::string& FileName) {
 }
 
 void TCfgStorage::LoadFromStream(std::istream& Stream) {
-  Clear();
   std::string bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
   // A zero byte ends a line, except the terminating one.
   if (!bytes.empty() && bytes.back() == '\0') bytes.pop_back();

@@ -3,6 +3,7 @@
 // ini-file facade for code written against an ini-file class.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <iosfwd>
 #include <memory>
@@ -14,8 +15,12 @@
 #include "HeapSortList.h"
 #include "I_CfgStorage.h"
 
-// A file of the store that cannot be read or written; the text is the file
-// system's reason together with the file name.
+// How much more than the text itself the items read from a text may take
+// (each item carries its section's name); a text beyond it is refused.
+inline constexpr size_t kCfgMaxItemBytesBeyondText = size_t{64} << 20;
+
+// A file of the store that cannot be read or written, or a text it refuses to
+// hold; the text is the reason, with the file name for a file.
 class ECfgFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

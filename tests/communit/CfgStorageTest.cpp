@@ -132,6 +132,63 @@ TEST(CfgStorage, DuplicatesFromAHandEditedFileLeaveTheLastSortedOne) {
   EXPECT_EQ(text.str(), "[A]\r\n" + last.substr(2) + "\r\n\r\n[B]\r\nk=1\r\n");
 }
 
+TEST(CfgStorage, SavingKeepsTheLastOfEveryRunOfEqualNames) {
+  // Runs at the start, in the middle and at the end, and one name that fills
+  // the whole list: saving must drop each run but its last item in one pass.
+  const struct {
+    const char* Text;
+    std::vector<std::string> Kept;
+  } cases[] = {
+      {"[A]\na=1\na=2\nb=3\n", {"A|a=2", "A|b=3"}},
+      {"[A]\na=1\nb=2\nb=3\nb=4\nc=5\n", {"A|a=1", "A|b=4", "A|c=5"}},
+      {"[A]\na=1\nb=2\nc=3\nc=4\n", {"A|a=1", "A|b=2", "A|c=4"}},
+      {"[A]\nx=1\nx=2\nx=3\nx=4\n", {"A|x=4"}},
+      {"[A]\na=1\nb=2\n", {"A|a=1", "A|b=2"}},
+  };
+  for (const auto& c : cases) {
+    TCfgStorage cfg;
+    cfg.SetIniText(c.Text);
+    (void)cfg.SaveToStream();
+    EXPECT_EQ(Items(cfg), c.Kept) << c.Text;
+  }
+  // A hand-edited file of a hundred thousand equal lines still saves (one
+  // deletion per duplicate, each moving the rest of the list, took minutes).
+  TCfgStorage many;
+  std::string text = "[A]\n";
+  for (int i = 0; i < 100000; ++i) text += "k=" + std::to_string(i) + "\n";
+  many.SetIniText(text);
+  EXPECT_EQ(many.GetCount(), 100000);
+  (void)many.SaveToStream();
+  ASSERT_EQ(many.GetCount(), 1);
+  EXPECT_EQ(ItemName(many.GetItems(0)), "A|k");
+}
+
+TEST(CfgStorage, TextWhoseSectionNamesWouldTakeTooMuchIsRefusedWhole) {
+  // Every item repeats its section's name: 1100 lines under a header of
+  // 64 KiB would make items of 70 MiB out of a text of 66 KiB.
+  const std::string header = "[" + std::string(64 * 1024, 'S') + "]\n";
+  std::string tooMuch = header;
+  for (int i = 0; i < 1100; ++i) tooMuch += "k\n";
+  std::string enough = header;
+  for (int i = 0; i < 900; ++i) enough += "k\n";
+
+  TCfgStorage cfg;
+  cfg.SetIniText(enough);
+  EXPECT_EQ(cfg.GetCount(), 900);
+  cfg.SetIniText("[A]\nx=1\n");
+  try {
+    cfg.SetIniText(tooMuch);
+    FAIL();
+  } catch (const ECfgFileError& e) {
+    EXPECT_STREQ(e.what(),
+                 "The settings text is too large: its items would take more than 64 MiB beyond "
+                 "the text itself");
+  }
+  std::istringstream stream(tooMuch);
+  EXPECT_THROW(cfg.LoadFromStream(stream), ECfgFileError);
+  EXPECT_EQ(Items(cfg), (std::vector<std::string>{"A|x=1"}));  // nothing of it lost
+}
+
 TEST(CfgStorage, WritesInsideAWriteBlockAppendAndSortAtTheEnd) {
   TCfgStorage cfg;
   cfg.BeginWrite();
@@ -206,6 +263,24 @@ TEST_F(CfgFiles, FileErrorsAreRaisedWithTheSystemsReason) {
     EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos)
         << e.what();
   }
+}
+
+TEST_F(CfgFiles, RefusedFileNamesTheFileAndLeavesItAndTheStoreAlone) {
+  std::string text = "[" + std::string(64 * 1024, 'S') + "]\r\n";
+  for (int i = 0; i < 1100; ++i) text += "k\r\n";
+  Write(Path("s.cfg"), text);
+  TCfgStorage cfg;
+  cfg.WriteString("A", "x", "1");
+  try {
+    cfg.LoadFromFile(Path("s.cfg"));
+    FAIL();
+  } catch (const ECfgFileError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot read file \"" + Path("s.cfg") +
+                                         "\". The settings text is too large: its items would "
+                                         "take more than 64 MiB beyond the text itself");
+  }
+  EXPECT_EQ(Items(cfg), (std::vector<std::string>{"A|x=1"}));
+  EXPECT_EQ(Read(Path("s.cfg")), text);
 }
 
 TEST_F(CfgFiles, FailedSaveLeavesThePreviousFileIntact) {

@@ -98,6 +98,24 @@ TEST_F(HTMLText, BaselinesFollowTheLineHeightAndLeading) {
   EXPECT_EQ(Draw("a<br>b", htLeft, 1.2)[1].Baseline, 114);
 }
 
+TEST_F(HTMLText, FontSizesAboveTheLargestAreTakenAsIt) {
+  // The second line moves down by 1.2 × the size; a size of a thousand
+  // million points used to overflow the line's y.
+  const struct {
+    const char* Size;
+    int Baseline;
+    float Drawn;
+  } cases[] = {{"20", 124, 20}, {"1000", 1300, 1000}, {"1001", 1300, 1000},
+               {"1000050000", 1300, 1000}, {"2147483647", 1300, 1000}};
+  for (const auto& c : cases) {
+    Rect = {0, 100, 600, 1000};
+    const auto drawn = Draw(std::string("a<br><font size=") + c.Size + ">B</font>");
+    ASSERT_EQ(drawn.size(), 2u) << c.Size;
+    EXPECT_EQ(Canvas.Of(TCanvasCall::kText).back().State.FontSize, c.Drawn) << c.Size;
+    EXPECT_EQ(Rect.Bottom, c.Baseline) << c.Size;
+  }
+}
+
 TEST_F(HTMLText, BoldStaysInForceAcrossAWrap) {
   Rect = {0, 100, 60, 1000};  // ten characters
   EXPECT_EQ(Draw("x <b>bold bold2</b> y"), (std::vector<TDrawn>{{"x ", 0, 100, fsNone},

@@ -7,6 +7,7 @@
 #include "R_Locale.h"
 #include "R_SurveyGeometry.h"
 #include "Report_Angles.h"
+#include "Report_FarthestPair.h"
 #include "Report_Selection.h"
 
 namespace {
@@ -19,7 +20,6 @@ struct TStatistika {
   int LongA = -1, LongB = -1;
   double MinH = 1e20, MaxH = -1e20;
   int Lowest = -1, Highest = -1;
-  double BestDist = 0;
   int FarA = -1, FarB = -1;
   double Bins[kClasses] = {};
 };
@@ -60,14 +60,14 @@ void PassOverPoints(const TTuvaFile& file, int selSection, TStatistika& s) {
       s.MaxH = c.H;
       s.Highest = i;
     }
-    for (size_t m = n + 1; m < points.size(); ++m) {
-      const double d = Distance3D(c, file.MainPoints[points[m]].Coord);
-      if (d > s.BestDist) {
-        s.BestDist = d;
-        s.FarA = i;
-        s.FarB = points[m];
-      }
-    }
+  }
+  std::vector<TMapCoordF3d> coords;
+  coords.reserve(points.size());
+  for (const int i : points) coords.push_back(file.MainPoints[i].Coord);
+  const auto [a, b] = FarthestPair(coords);
+  if (a >= 0) {
+    s.FarA = points[a];
+    s.FarB = points[b];
   }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 class TCustomIniFile;
+class IXmlDocument;
 
 struct TPoint {
   int32_t X = 0;
@@ -42,6 +43,12 @@ class ICfgReadOnlyStorage {
   virtual bool KeyExists(std::string_view Section, std::string_view Ident) const = 0;
   virtual std::string ReadString(std::string_view Section, std::string_view Ident,
                                  std::string_view Default) const = 0;
+  // A new document with a root of that name, loaded from the stored BinText
+  // when there is one; a document that fails to load is returned as far as
+  // it was read.
+  virtual std::shared_ptr<IXmlDocument> ReadXml(
+      std::string_view Section, std::string_view Ident,
+      const std::string& DefaultDocumentElementName) const = 0;
   virtual int GetDataSize(std::string_view Section, std::string_view Ident) const = 0;
   // Copies at most Len decoded bytes to pData; returns how many were copied.
   virtual int ReadData(std::string_view Section, std::string_view Ident, void* pData,
@@ -121,24 +128,22 @@ class ICfgStorage : public ICfgReadOnlyStorage {
                            std::string_view Value) = 0;
   virtual void WriteData(std::string_view Section, std::string_view Ident, const void* Data,
                          int Len) = 0;
-  virtual void WriteData(std::string_view Section, std::string_view Ident,
-                         std::istream* Strm) = 0;
+  virtual void WriteData(std::string_view Section, std::string_view Ident, std::istream* Strm) = 0;
+  // The document's BinText; an empty value without a document or root.
+  virtual void WriteXml(std::string_view Section, std::string_view Ident,
+                        const std::shared_ptr<IXmlDocument>& Xml) = 0;
   virtual void WriteStream(std::string_view Section, std::string_view Ident,
                            std::istream& Stream) = 0;
   virtual void WriteList(std::string_view Section, std::string_view Ident,
                          const std::vector<std::string>& List) = 0;
   virtual void WriteByte(std::string_view Section, std::string_view Ident, uint8_t Value) = 0;
   virtual void WriteWord(std::string_view Section, std::string_view Ident, uint16_t Value) = 0;
-  virtual void WriteInteger(std::string_view Section, std::string_view Ident,
-                            int32_t Value) = 0;
-  virtual void WriteLongWord(std::string_view Section, std::string_view Ident,
-                             uint32_t Value) = 0;
-  virtual void WriteCardinal(std::string_view Section, std::string_view Ident,
-                             uint32_t Value) = 0;
+  virtual void WriteInteger(std::string_view Section, std::string_view Ident, int32_t Value) = 0;
+  virtual void WriteLongWord(std::string_view Section, std::string_view Ident, uint32_t Value) = 0;
+  virtual void WriteCardinal(std::string_view Section, std::string_view Ident, uint32_t Value) = 0;
   virtual void WriteInt64(std::string_view Section, std::string_view Ident, int64_t Value) = 0;
   virtual void WriteBoolean(std::string_view Section, std::string_view Ident, bool Value) = 0;
-  virtual void WriteDateTime(std::string_view Section, std::string_view Ident,
-                             TDateTime Value) = 0;
+  virtual void WriteDateTime(std::string_view Section, std::string_view Ident, TDateTime Value) = 0;
   virtual void WriteDate(std::string_view Section, std::string_view Ident, TDateTime Value) = 0;
   virtual void WriteTime(std::string_view Section, std::string_view Ident, TDateTime Value) = 0;
   virtual void WriteFloat(std::string_view Section, std::string_view Ident, double Value,
@@ -149,8 +154,7 @@ class ICfgStorage : public ICfgReadOnlyStorage {
                             const TByteSet& Value) = 0;
   virtual void WritePoint(std::string_view Section, std::string_view Ident,
                           const TPoint& Value) = 0;
-  virtual void WriteRect(std::string_view Section, std::string_view Ident,
-                         const TRect& Value) = 0;
+  virtual void WriteRect(std::string_view Section, std::string_view Ident, const TRect& Value) = 0;
   virtual void WriteByteArray(std::string_view Section, std::string_view Ident,
                               const std::vector<uint8_t>& Value) = 0;
   virtual void WriteWordArray(std::string_view Section, std::string_view Ident,
@@ -170,8 +174,7 @@ class ICfgStorage : public ICfgReadOnlyStorage {
   // Appends Ident=Value of every item of the section, in list order.
   virtual void GetSection(std::string_view SectionName, std::vector<std::string>& List) const = 0;
   virtual std::vector<std::string> GetSubSections(std::string_view SectionName,
-                                                  std::string_view Prefix,
-                                                  bool Recurse) const = 0;
+                                                  std::string_view Prefix, bool Recurse) const = 0;
   virtual bool ExistsSection(std::string_view SectionName) const = 0;
   virtual void MoveSection(std::string_view FromSection, std::string_view ToSection) = 0;
   virtual void ClipToSections(std::string_view SectionPrefix) = 0;

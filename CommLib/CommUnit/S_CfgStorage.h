@@ -53,8 +53,7 @@ class TCustomIniFile {
   virtual TDateTime ReadTime(std::string_view Section, std::string_view Ident,
                              TDateTime Default) = 0;
   virtual void WriteDate(std::string_view Section, std::string_view Ident, TDateTime Value) = 0;
-  virtual void WriteDateTime(std::string_view Section, std::string_view Ident,
-                             TDateTime Value) = 0;
+  virtual void WriteDateTime(std::string_view Section, std::string_view Ident, TDateTime Value) = 0;
   virtual void WriteFloat(std::string_view Section, std::string_view Ident, double Value) = 0;
   virtual void WriteTime(std::string_view Section, std::string_view Ident, TDateTime Value) = 0;
   // Reads the stored bytes into Value at its position; returns the stream's
@@ -88,13 +87,11 @@ class TcfgIniFileWrapper : public TCustomIniFile {
   void WriteInteger(std::string_view Section, std::string_view Ident, int32_t Value) override;
   bool ReadBool(std::string_view Section, std::string_view Ident, bool Default) override;
   void WriteBool(std::string_view Section, std::string_view Ident, bool Value) override;
-  TDateTime ReadDate(std::string_view Section, std::string_view Ident,
-                     TDateTime Default) override;
+  TDateTime ReadDate(std::string_view Section, std::string_view Ident, TDateTime Default) override;
   TDateTime ReadDateTime(std::string_view Section, std::string_view Ident,
                          TDateTime Default) override;
   double ReadFloat(std::string_view Section, std::string_view Ident, double Default) override;
-  TDateTime ReadTime(std::string_view Section, std::string_view Ident,
-                     TDateTime Default) override;
+  TDateTime ReadTime(std::string_view Section, std::string_view Ident, TDateTime Default) override;
   void WriteDate(std::string_view Section, std::string_view Ident, TDateTime Value) override;
   void WriteDateTime(std::string_view Section, std::string_view Ident, TDateTime Value) override;
   void WriteFloat(std::string_view Section, std::string_view Ident, double Value) override;
@@ -150,11 +147,15 @@ class TCfgStorage : public THeapSortList, public ICfgStorage {
                 std::ostream* Strm) const override;
   void ReadStream(std::string_view Section, std::string_view Ident,
                   std::iostream& Stream) const override;
+  std::shared_ptr<IXmlDocument> ReadXml(
+      std::string_view Section, std::string_view Ident,
+      const std::string& DefaultDocumentElementName) const override;
   void WriteData(std::string_view Section, std::string_view Ident, const void* Data,
                  int Len) override;
   void WriteData(std::string_view Section, std::string_view Ident, std::istream* Strm) override;
-  void WriteStream(std::string_view Section, std::string_view Ident,
-                   std::istream& Stream) override;
+  void WriteStream(std::string_view Section, std::string_view Ident, std::istream& Stream) override;
+  void WriteXml(std::string_view Section, std::string_view Ident,
+                const std::shared_ptr<IXmlDocument>& Xml) override;
 
   // Typed values.
   void ReadList(std::string_view Section, std::string_view Ident,
@@ -171,16 +172,14 @@ class TCfgStorage : public THeapSortList, public ICfgStorage {
                         uint32_t Default) const override;
   int64_t ReadInt64(std::string_view Section, std::string_view Ident,
                     int64_t Default) const override;
-  bool ReadBoolean(std::string_view Section, std::string_view Ident,
-                   bool Default) const override;
+  bool ReadBoolean(std::string_view Section, std::string_view Ident, bool Default) const override;
   TDateTime ReadDateTime(std::string_view Section, std::string_view Ident,
                          TDateTime Default) const override;
   TDateTime ReadDate(std::string_view Section, std::string_view Ident,
                      TDateTime Default) const override;
   TDateTime ReadTime(std::string_view Section, std::string_view Ident,
                      TDateTime Default) const override;
-  double ReadFloat(std::string_view Section, std::string_view Ident,
-                   double Default) const override;
+  double ReadFloat(std::string_view Section, std::string_view Ident, double Default) const override;
   long double ReadExtended(std::string_view Section, std::string_view Ident,
                            long double Default) const override;
   TByteSet ReadByteSet(std::string_view Section, std::string_view Ident,
@@ -197,9 +196,8 @@ class TCfgStorage : public THeapSortList, public ICfgStorage {
                                         const std::vector<int32_t>& Default) const override;
   std::vector<double> ReadDoubleArray(std::string_view Section, std::string_view Ident,
                                       const std::vector<double>& Default) const override;
-  std::vector<std::string> ReadstringArray(
-      std::string_view Section, std::string_view Ident,
-      const std::vector<std::string>& Default) const override;
+  std::vector<std::string> ReadstringArray(std::string_view Section, std::string_view Ident,
+                                           const std::vector<std::string>& Default) const override;
 
   void WriteList(std::string_view Section, std::string_view Ident,
                  const std::vector<std::string>& List) override;
@@ -215,8 +213,7 @@ class TCfgStorage : public THeapSortList, public ICfgStorage {
   void WriteTime(std::string_view Section, std::string_view Ident, TDateTime Value) override;
   void WriteFloat(std::string_view Section, std::string_view Ident, double Value,
                   int DecPlaces = 3) override;
-  void WriteExtended(std::string_view Section, std::string_view Ident,
-                     long double Value) override;
+  void WriteExtended(std::string_view Section, std::string_view Ident, long double Value) override;
   void WriteByteSet(std::string_view Section, std::string_view Ident,
                     const TByteSet& Value) override;
   void WritePoint(std::string_view Section, std::string_view Ident, const TPoint& Value) override;

@@ -1,11 +1,14 @@
-// The configuration store's byte data and streams, kept as Base64 text.
+// The configuration store's byte data, streams and XML documents, kept as
+// Base64 text.
 #include <algorithm>
 #include <cstring>
 #include <istream>
 #include <iterator>
 #include <ostream>
 
+#include "M_Xml.h"
 #include "R_CfgText.h"
+#include "R_Log.h"
 #include "S_CfgStorage.h"
 
 namespace {
@@ -67,13 +70,12 @@ void TCfgStorage::ReadStream(std::string_view Section, std::string_view Ident,
 void TCfgStorage::WriteData(std::string_view Section, std::string_view Ident, const void* Data,
                             int Len) {
   if (!Data || Len <= 0) return;
-  WriteString(Section, Ident,
-              Base64Encode(std::string_view(static_cast<const char*>(Data),
-                                            static_cast<size_t>(Len))));
+  WriteString(
+      Section, Ident,
+      Base64Encode(std::string_view(static_cast<const char*>(Data), static_cast<size_t>(Len))));
 }
 
-void TCfgStorage::WriteData(std::string_view Section, std::string_view Ident,
-                            std::istream* Strm) {
+void TCfgStorage::WriteData(std::string_view Section, std::string_view Ident, std::istream* Strm) {
   if (!Strm) return;
   const std::string bytes = WholeStream(*Strm, kMaxStreamBytes);
   WriteData(Section, Ident, bytes.data(), static_cast<int>(bytes.size()));
@@ -82,4 +84,32 @@ void TCfgStorage::WriteData(std::string_view Section, std::string_view Ident,
 void TCfgStorage::WriteStream(std::string_view Section, std::string_view Ident,
                               std::istream& Stream) {
   WriteData(Section, Ident, &Stream);
+}
+
+std::shared_ptr<IXmlDocument> TCfgStorage::ReadXml(
+    std::string_view Section, std::string_view Ident,
+    const std::string& DefaultDocumentElementName) const {
+  auto doc = TXmlDocument::Create(DefaultDocumentElementName);
+  std::string text;
+  FindValue(Section, Ident, text);
+  if (Base64Decode(text).empty()) return doc;
+  try {
+    // The reader leaves what it read in the document; its context is logged.
+    if (!doc->SetBinText(text)) LogWrite(TLogLevel::Err, "TCfgStorage.ReadXml: Reading error");
+  } catch (const std::exception& e) {
+    LogWrite(TLogLevel::Err, std::string("TCfgStorage.ReadXml: ") + e.what());
+  }
+  return doc;
+}
+
+void TCfgStorage::WriteXml(std::string_view Section, std::string_view Ident,
+                           const std::shared_ptr<IXmlDocument>& Xml) {
+  std::string text;
+  try {
+    if (Xml && Xml->GetDocumentElement()) text = Xml->GetBinText();
+  } catch (const std::exception& e) {
+    LogWrite(TLogLevel::Err, std::string("TCfgStorage.WriteXml: ") + e.what());
+    return;
+  }
+  WriteString(Section, Ident, text);
 }

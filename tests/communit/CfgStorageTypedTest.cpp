@@ -5,6 +5,9 @@
 #include <memory>
 #include <sstream>
 
+#include "LogCapture.h"
+#include "M_Xml.h"
+#include "R_Base64.h"
 #include "S_CfgStorage.h"
 
 namespace {
@@ -24,11 +27,15 @@ TEST(CfgStorageTyped, IntegersReadDecimalAndHexadecimalOrTheDefault) {
   const struct {
     const char* text;
     int32_t expected;
-  } cases[] = {{"42", 42},     {"-7", -7},       {"+5", 5},          {"0x1F", 31},
-               {"0X1f", 31},   {"$1F", 31},      {"$FFFFFFFF", -1},  {"12abc", 99},
-               {"", 99},       {"0x", 99},       {"$", 99},          {"4294967296", 99},
-               {" 1", 99},     {"2147483647", 2147483647}};
-  for (const auto& c : cases) EXPECT_EQ(With(c.text)->ReadInteger("A", "k", 99), c.expected) << c.text;
+  } cases[] = {{"42", 42},        {"-7", -7},
+               {"+5", 5},         {"0x1F", 31},
+               {"0X1f", 31},      {"$1F", 31},
+               {"$FFFFFFFF", -1}, {"12abc", 99},
+               {"", 99},          {"0x", 99},
+               {"$", 99},         {"4294967296", 99},
+               {" 1", 99},        {"2147483647", 2147483647}};
+  for (const auto& c : cases)
+    EXPECT_EQ(With(c.text)->ReadInteger("A", "k", 99), c.expected) << c.text;
   TCfgStorage cfg;
   EXPECT_EQ(cfg.ReadInteger("A", "k", 99), 99);
   cfg.WriteInteger("A", "k", -123);
@@ -82,8 +89,8 @@ TEST(CfgStorageTyped, BooleansAreExactlyTrueOrFalse) {
   const struct {
     const char* text;
     bool ifDefaultFalse;
-  } cases[] = {{"True", true}, {"False", false}, {"true", false}, {"TRUE", false},
-               {"1", false},   {"", false}};
+  } cases[] = {{"True", true},  {"False", false}, {"true", false},
+               {"TRUE", false}, {"1", false},     {"", false}};
   for (const auto& c : cases) {
     EXPECT_EQ(With(c.text)->ReadBoolean("A", "k", false), c.ifDefaultFalse) << c.text;
     EXPECT_EQ(With(c.text)->ReadBoolean("A", "k", true), std::string(c.text) != "False") << c.text;
@@ -100,11 +107,20 @@ TEST(CfgStorageTyped, FloatsAreRoundedAndWrittenWithAPoint) {
     double value;
     int decPlaces;
     const char* text;
-  } writes[] = {{1.23456, 3, "1.235"},  {2.0, 3, "2"},          {-745123.456, 3, "-745123.456"},
-                {0.0005, 3, "0"},       {0.0015, 3, "0.002"},   {359.9996, 3, "360"},
-                {0.125, 2, "0.12"},     {0.375, 2, "0.38"},     {1234.5, -2, "1200"},
-                {1.5e20, 3, "1.5E20"},  {1e-7, 10, "1E-7"},     {-1045678.123, 3, "-1045678.123"},
-                {0.00001, 5, "0.00001"}, {123456789012345.0, 0, "123456789012345"},
+  } writes[] = {{1.23456, 3, "1.235"},
+                {2.0, 3, "2"},
+                {-745123.456, 3, "-745123.456"},
+                {0.0005, 3, "0"},
+                {0.0015, 3, "0.002"},
+                {359.9996, 3, "360"},
+                {0.125, 2, "0.12"},
+                {0.375, 2, "0.38"},
+                {1234.5, -2, "1200"},
+                {1.5e20, 3, "1.5E20"},
+                {1e-7, 10, "1E-7"},
+                {-1045678.123, 3, "-1045678.123"},
+                {0.00001, 5, "0.00001"},
+                {123456789012345.0, 0, "123456789012345"},
                 {1234567890123456.0, 0, "1.23456789012346E15"}};
   for (const auto& w : writes) {
     TCfgStorage cfg;
@@ -253,7 +269,8 @@ TEST(CfgStorageData, BytesTravelAsBase64) {
   cfg.WriteData("A", "k", bytes, 0);  // nothing given: the old value stays
   cfg.WriteData("A", "k", nullptr, 4);
   EXPECT_EQ(Stored(cfg), "AAH/aGVsbG8=");
-  for (const auto& [len, text] : {std::pair<int, const char*>{1, "AA=="}, {2, "AAE="}, {3, "AAH/"}}) {
+  for (const auto& [len, text] :
+       {std::pair<int, const char*>{1, "AA=="}, {2, "AAE="}, {3, "AAH/"}}) {
     cfg.WriteData("A", "p", bytes, len);
     EXPECT_EQ(Stored(cfg, "p"), text);
   }
@@ -283,6 +300,49 @@ TEST(CfgStorageData, StreamsAreStoredWholeAndReadBackAtTheirPosition) {
   whole.seekg(2);
   cfg.WriteStream("A", "w", whole);
   EXPECT_EQ(cfg.ReadString("A", "w", ""), "d2hvbGU=");
+}
+
+TEST(CfgStorageData, XmlDocumentsTravelAsTheirBinText) {
+  TCfgStorage store;
+  auto doc = TXmlDocument::Create("Nastaveni");
+  doc->DocumentElement()->WriteStr("Jmeno", "Macocha <& žluť>");
+  doc->DocumentElement()->Write("Prazdny", TVariant());
+  store.WriteXml("Okno", "Stav", doc);
+  EXPECT_EQ(store.ReadString("Okno", "Stav", ""), doc->GetBinText());
+
+  // The stored root wins over the default name.
+  const auto back = store.ReadXml("Okno", "Stav", "Jiny");
+  EXPECT_EQ(back->SaveToXml(), doc->SaveToXml());
+
+  // Missing, empty and not-Base64 texts give the bare default document.
+  store.WriteString("Okno", "Smeti", "!!!");
+  for (const char* ident : {"Chybi", "Smeti"}) {
+    const auto d = store.ReadXml("Okno", ident, "Vychozi");
+    EXPECT_EQ(d->DocumentElement()->Name(), "Vychozi") << ident;
+    EXPECT_EQ(d->DocumentElement()->ChildCount(), 0) << ident;
+  }
+
+  // No document, or one without a root, writes an empty value.
+  store.WriteXml("Okno", "Stav", nullptr);
+  EXPECT_TRUE(store.KeyExists("Okno", "Stav"));
+  EXPECT_EQ(store.ReadString("Okno", "Stav", "x"), "");
+  auto rootless = TXmlDocument::Create("R");
+  rootless->SetDocumentElement(nullptr);
+  store.WriteString("Okno", "Stav", "old");
+  store.WriteXml("Okno", "Stav", rootless);
+  EXPECT_EQ(store.ReadString("Okno", "Stav", "x"), "");
+}
+
+TEST(CfgStorageData, ABrokenStoredDocumentIsLoggedAndKeptAsFarAsRead) {
+  const std::string whole = "<?xml version=\"1.0\"?>\r\n<A>\r\n  <B>1</B>\r\n  <C>";
+  TCfgStorage store;
+  store.WriteString("S", "X", Base64Encode(whole));
+  TLogCapture log;
+  const auto doc = store.ReadXml("S", "X", "Default");
+  EXPECT_EQ(doc->DocumentElement()->Name(), "A");
+  EXPECT_EQ(doc->DocumentElement()->ReadStr("B"), "1");
+  const std::string text = log.TakeAll();
+  EXPECT_NE(text.find("TCfgStorage.ReadXml: "), std::string::npos) << text;
 }
 
 TEST(CfgStorageIni, TheFacadeForwardsToTheStore) {

@@ -4,13 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "R_TextCase.h"
+
 namespace fs = std::filesystem;
-
-namespace {
-
-char LowerAZ(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
 
 std::string ProgramFolder(const std::string& programFile) {
   std::string folder = fs::path(programFile).parent_path().string();
@@ -34,12 +30,7 @@ std::string EntryNameOf(const std::string& path) { return fs::path(path).stem().
 
 std::string FileNameOf(const std::string& path) { return fs::path(path).filename().string(); }
 
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (LowerAZ(a[i]) != LowerAZ(b[i])) return false;
-  return true;
-}
+bool SameTextIgnoringCase(const std::string& a, const std::string& b) { return SameTextAZ(a, b); }
 
 std::vector<std::string> ListLibrary(const std::string& dataFolder) {
   std::vector<std::string> names;

@@ -4,16 +4,9 @@
 #include <charconv>
 #include <cstdio>
 
+#include "R_TextCase.h"
+
 namespace {
-
-char FoldAZ(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (FoldAZ(a[i]) != FoldAZ(b[i])) return false;
-  return true;
-}
 
 bool ParseDimension(std::string_view text, int& value) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -66,7 +59,7 @@ bool SelectedSection(const TTuvaFile& file, const TReportArgs& args, int& selSec
   selSection = -1;
   if (!args.HasSection) return true;
   for (size_t i = 0; i < file.MainSections.size(); ++i) {
-    if (SameName(file.MainSections[i].Name, args.Section)) {
+    if (SameTextAZ(file.MainSections[i].Name, args.Section)) {
       selSection = static_cast<int>(i);
       return true;
     }

@@ -9,6 +9,7 @@
 
 #include "CliModel.h"
 #include "CliVerbs.h"
+#include "R_TextCase.h"
 #include "Tuvalind_FreshView.h"
 #include "Tuvalind_Render.h"
 
@@ -40,18 +41,6 @@ bool ParseInt(std::string_view s, int& v) {
   return ec == std::errc() && end == s.data() + s.size();
 }
 
-// Letters A–Z compare without case, every other character by its code.
-bool SameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 bool SwitchOff(std::string_view name, TTuvaPaintSettings& s) {
   const struct {
     const char* Name;
@@ -70,7 +59,7 @@ bool SwitchOff(std::string_view name, TTuvaPaintSettings& s) {
       {"Ruzice", &TTuvaPaintSettings::Ruzice},
   };
   for (const auto& sw : switches)
-    if (SameNoCase(name, sw.Name)) {
+    if (SameTextAZ(name, sw.Name)) {
       s.*sw.Field = false;
       return true;
     }
@@ -158,7 +147,7 @@ int RunRender(const std::vector<std::string>& args) {
     const std::vector<TMainSection>& sections = model.File.MainSections;
     int found = -1;
     for (size_t i = 0; i < sections.size() && found < 0; ++i)
-      if (SameNoCase(sections[i].Name, r.Section)) found = static_cast<int>(i);
+      if (SameTextAZ(sections[i].Name, r.Section)) found = static_cast<int>(i);
     if (found < 0) return Bad("no section named " + r.Section);
     r.Settings.SelSection = found;
     proj.Center = sections[found].Coord;

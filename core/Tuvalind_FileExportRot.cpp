@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "R_SafeFile.h"
+#include "R_TextCase.h"
 #include "Tuvalind_RotValues.h"
 
 namespace {
@@ -24,14 +25,6 @@ struct TDefaultStyle {
 };
 constexpr TDefaultStyle kDefaultStyles[] = {
     {"Body polygony", 0xFFFF0000}, {"Polygon", 0xFF000000}, {"Sekce", 0xFF000080}};
-
-char FoldAZ(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string FoldedAZ(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = FoldAZ(c);
-  return r;
-}
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
@@ -70,7 +63,7 @@ bool AppendNumber(std::string& out, double v) {
 class TRotWriter {
  public:
   TRotWriter(const TTuvaFile& file, std::string& out) : F(file), Out(out) {
-    for (const TDefaultStyle& d : kDefaultStyles) ImportStyles.push_back(FoldedAZ(d.Name));
+    for (const TDefaultStyle& d : kDefaultStyles) ImportStyles.push_back(UpperTextAZ(d.Name));
     StyleTokens.resize(F.Styles.size());
   }
 
@@ -153,13 +146,11 @@ class TRotWriter {
 
   // A style the import already knows under a token, or one it gets for free
   // (no style, or one of its own defaults).
-  bool Known(int s) const {
-    return s < 0 || !StyleTokens[s].empty() || (s < 3 && IsDefault(s));
-  }
+  bool Known(int s) const { return s < 0 || !StyleTokens[s].empty() || (s < 3 && IsDefault(s)); }
 
   bool IsDefault(int s) const {
     const TModelStyle& st = F.Styles[s];
-    return FoldedAZ(st.Name) == FoldedAZ(kDefaultStyles[s].Name) &&
+    return UpperTextAZ(st.Name) == UpperTextAZ(kDefaultStyles[s].Name) &&
            st.Color == kDefaultStyles[s].Color;
   }
 
@@ -172,7 +163,7 @@ class TRotWriter {
     const TModelStyle& st = F.Styles[s];
     if (st.Color == 0) return std::nullopt;
     const auto taken = [this](const std::string& name) {
-      const std::string folded = FoldedAZ(name);
+      const std::string folded = UpperTextAZ(name);
       for (const std::string& n : ImportStyles)
         if (n == folded) return true;
       return false;
@@ -180,7 +171,7 @@ class TRotWriter {
     std::string token = st.Name;
     if (token.empty() || !Token(token) || RotColor(token) != st.Color || taken(token))
       token = HexColour(st.Color);
-    ImportStyles.push_back(FoldedAZ(token));
+    ImportStyles.push_back(UpperTextAZ(token));
     return StyleTokens[s] = token;
   }
 

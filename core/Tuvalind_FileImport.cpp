@@ -10,6 +10,7 @@
 
 #include "R_NameIndex.h"
 #include "R_SafeFile.h"
+#include "R_TextCase.h"
 #include "R_TextCodec.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_RotText.h"
@@ -26,18 +27,6 @@ constexpr int kSectionStyle = 2;
 struct TRotError {
   std::string Text;
 };
-
-// Equality for the letters A–Z regardless of case, other bytes as they are.
-bool SameTextAZ(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - ('a' - 'A'));
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - ('a' - 'A'));
-    if (x != y) return false;
-  }
-  return true;
-}
 
 class TRotImport {
  public:

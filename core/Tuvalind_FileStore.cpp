@@ -9,28 +9,11 @@
 #include "M_Xml.h"
 #include "R_Blowfish.h"
 #include "R_SafeFile.h"
+#include "R_TextCase.h"
 #include "S_Stream.h"
 #include "Tuvalind_File.h"
 
 namespace {
-
-std::string FoldAZ(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return r;
-}
-
-bool EqualAZ(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 std::string HexColor(uint32_t color) {
   char buf[16];
@@ -185,7 +168,7 @@ bool ParseColor(std::string_view text, uint32_t& value) {
 // missing element, counts as visible.
 bool ReadVisible(const IXmlNode& node) {
   const std::string_view t = ChildText(node, "Visible");
-  if (EqualAZ(t, "false") || t == "0") return false;
+  if (SameTextAZ(t, "false") || t == "0") return false;
   return true;
 }
 
@@ -232,13 +215,13 @@ class TModelReader {
   // Entry i of a block: every child must carry the block's entry name.
   const IXmlNode* EntryAt(const IXmlNode& block, size_t i, std::string& error) const {
     const IXmlNode* e = block.ChildNodes(static_cast<int>(i)).get();
-    if (EqualAZ(e->Name(), CurrentBlock->Entry)) return e;
+    if (SameTextAZ(e->Name(), CurrentBlock->Entry)) return e;
     error = WrongEntryPrefix + e->Name();
     return nullptr;
   }
 
   static bool Resolve(const TNameIndex& index, std::string_view name, int& value) {
-    const auto it = index.find(FoldAZ(name));
+    const auto it = index.find(UpperTextAZ(name));
     if (it == index.end()) return false;
     value = it->second;
     return true;
@@ -271,7 +254,7 @@ class TModelReader {
                    ? static_cast<int>(v)
                    : 0;
       s.Alpha = ParseInt(ChildText(e, "Alpha"), v) ? static_cast<uint8_t>(v & 0xFF) : 255;
-      StyleIndex[FoldAZ(s.Name)] = static_cast<int>(i);
+      StyleIndex[UpperTextAZ(s.Name)] = static_cast<int>(i);
     }
     return {};
   }
@@ -288,9 +271,10 @@ class TModelReader {
       TMainPoint& p = F.MainPoints[i];
       p.Name = ChildText(e, "Name");
       if (p.Name.empty()) return Entry("Unkown point", i, "name");
-      if (!PointIndex.emplace(FoldAZ(p.Name), static_cast<int>(i)).second)
+      if (!PointIndex.emplace(UpperTextAZ(p.Name), static_cast<int>(i)).second)
         return Entry("Duplicate point", i, "name");
-      if (!ParseNumber(ChildText(e, "Y"), p.Coord.Y)) return Entry("Unkown point", i, "first coord Y");
+      if (!ParseNumber(ChildText(e, "Y"), p.Coord.Y))
+        return Entry("Unkown point", i, "first coord Y");
       if (!ParseNumber(ChildText(e, "X"), p.Coord.X))
         return Entry("Unkown point", i, "second coord X");
       if (!ParseNumber(ChildText(e, "H"), p.Coord.H)) return Entry("Unkown point", i, "altitude H");
@@ -312,7 +296,7 @@ class TModelReader {
       TMainSection& s = F.MainSections[i];
       s.Name = ChildText(e, "Name");
       if (s.Name.empty()) return Entry("Unkown section ", i, "name");
-      if (!SectionIndex.emplace(FoldAZ(s.Name), static_cast<int>(i)).second)
+      if (!SectionIndex.emplace(UpperTextAZ(s.Name), static_cast<int>(i)).second)
         return Entry("Duplicate section ", i, "name");
       if (!StyleOf(e, s.Style)) return Entry("Unkown section ", i, "style");
     }
@@ -370,7 +354,7 @@ class TModelReader {
       TPolyline& pl = F.Polylines[i];
       for (int c = 0; c < e.ChildCount(); ++c) {
         const IXmlNode& v = *e.ChildNodes(c);
-        if (!EqualAZ(v.Name(), "Coord")) continue;
+        if (!SameTextAZ(v.Name(), "Coord")) continue;
         // A vertex coordinate that is missing or no number is 0.
         TMapCoordF3d& t = pl.Coords.emplace_back();
         if (!ParseNumber(ChildText(v, "Y"), t.Y)) t.Y = 0;
@@ -426,7 +410,7 @@ std::string TTuvaFile::Load(const std::string& aFileName, const std::string& Key
   }
   if (!read) return "Reading error";
   const IXmlNode& root = *doc.DocumentElement();
-  if (!EqualAZ(root.Name(), "Tuvalind")) return "Unknown dokument element " + root.Name();
+  if (!SameTextAZ(root.Name(), "Tuvalind")) return "Unknown dokument element " + root.Name();
   if (std::string e = TModelReader(*this).Run(root); !e.empty()) return e;
   FileName = aFileName;
   Changed = false;

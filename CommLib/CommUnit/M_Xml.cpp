@@ -9,23 +9,12 @@
 #include "R_FloatText.h"
 #include "R_IsoDate.h"
 #include "R_Log.h"
+#include "R_TextCase.h"
 #include "R_TextCodec.h"
 
 namespace {
 
 constexpr size_t kChunk = 1 << 16;
-
-bool SameNameAscii(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x == y) continue;
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 bool HasPathSeparator(std::string_view name) { return name.find('\\') != std::string_view::npos; }
 
@@ -377,7 +366,7 @@ bool TXmlReader::Declaration(TXmlDocument& doc) {
   if (NextNonSpace() != '<') return Fail("except \"<\"");
   if (NextNonSpace() != '?') return Fail("except \"?\"");
   ReadName(FName);
-  if (!SameNameAscii(FName, "xml")) return Fail("except tag xml");
+  if (!SameTextAZ(FName, "xml")) return Fail("except tag xml");
   const bool attributesRead = Attributes([&doc](std::string&& name, std::string&& value) {
     doc.SetAttributes(name, TVariant(std::move(value)));
   });
@@ -446,7 +435,7 @@ TXmlNode::~TXmlNode() {
 
 TVariant TXmlNode::GetAttributes(std::string_view attribName) const {
   for (const TXmlAttribute& a : FAttributes)
-    if (SameNameAscii(a.Name, attribName)) return a.Value;
+    if (SameTextAZ(a.Name, attribName)) return a.Value;
   return TVariant();
 }
 
@@ -457,7 +446,7 @@ TVariant TXmlNode::GetAttributesDef(std::string_view attribName, const TVariant&
 
 void TXmlNode::SetAttributes(std::string_view attribName, const TVariant& value) {
   for (TXmlAttribute& a : FAttributes)
-    if (SameNameAscii(a.Name, attribName)) {
+    if (SameTextAZ(a.Name, attribName)) {
       a.Value = value;
       return;
     }
@@ -579,14 +568,14 @@ IXmlNodePtr TXmlNode::Find(std::string_view name, int index) const {
   }
   if (index < 0) return nullptr;
   for (const IXmlNodePtr& n : FNodes)
-    if (SameNameAscii(n->GetName(), name) && index-- == 0) return n;
+    if (SameTextAZ(n->GetName(), name) && index-- == 0) return n;
   return nullptr;
 }
 
 bool TXmlNode::Delete(std::string_view name, int index) {
   if (index < 0) return false;
   for (auto it = FNodes.begin(); it != FNodes.end(); ++it)
-    if (SameNameAscii((*it)->GetName(), name) && index-- == 0) {
+    if (SameTextAZ((*it)->GetName(), name) && index-- == 0) {
       FNodes.erase(it);
       return true;
     }
@@ -604,7 +593,7 @@ IXmlNodePtr TXmlNode::GetNode(std::string_view name, int index) {
 int TXmlNode::NameCount(std::string_view name) const {
   int count = 0;
   for (const IXmlNodePtr& n : FNodes)
-    if (SameNameAscii(n->GetName(), name)) ++count;
+    if (SameTextAZ(n->GetName(), name)) ++count;
   return count;
 }
 
@@ -666,8 +655,8 @@ bool TXmlNode::ReadBoolean(std::string_view name, int index, bool def) const {
   const IXmlNodePtr n = Find(name, index);
   if (!n) return def;
   const std::string text = n->GetValue().ToString();
-  if (SameNameAscii(text, "true") || text == "-1") return true;
-  if (SameNameAscii(text, "false") || text == "0") return false;
+  if (SameTextAZ(text, "true") || text == "-1") return true;
+  if (SameTextAZ(text, "false") || text == "0") return false;
   return def;
 }
 
@@ -697,13 +686,13 @@ std::shared_ptr<TXmlDocument> TXmlDocument::CreateFromXml(std::string_view xmlTe
 
 TVariant TXmlDocument::GetAttributes(std::string_view attribName) const {
   for (const TXmlAttribute& a : FAttributes)
-    if (SameNameAscii(a.Name, attribName)) return a.Value;
+    if (SameTextAZ(a.Name, attribName)) return a.Value;
   return TVariant();
 }
 
 void TXmlDocument::SetAttributes(std::string_view attribName, const TVariant& value) {
   for (TXmlAttribute& a : FAttributes)
-    if (SameNameAscii(a.Name, attribName)) {
+    if (SameTextAZ(a.Name, attribName)) {
       a.Value = value;
       return;
     }

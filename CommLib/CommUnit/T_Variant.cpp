@@ -7,19 +7,9 @@
 #include "R_FloatText.h"
 #include "R_IsoDate.h"
 #include "R_Locale.h"
+#include "R_TextCase.h"
 
 namespace {
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 std::string DateText(double days) {
   TDateTimeParts p;
@@ -109,8 +99,8 @@ bool TVariant::ToBoolean(bool def) const {
       return std::get<double>(FData) != 0;
     case TVarType::String: {
       const std::string& s = std::get<std::string>(FData);
-      if (EqualsNoCase(s, "true")) return true;
-      if (EqualsNoCase(s, "false")) return false;
+      if (SameTextAZ(s, "true")) return true;
+      if (SameTextAZ(s, "false")) return false;
       long long v = 0;
       return TextToInt64(s, v) ? v != 0 : def;
     }

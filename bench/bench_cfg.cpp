@@ -3,9 +3,8 @@
 // one by one with WriteString in random order, and saving the store, each in
 // items per second. A single insert keeps the list sorted by exchanging the
 // new item with its neighbours, so n inserts cost about n² / 4 exchanges:
-// 100 000 of them take minutes (and more than the square predicts, as the
-// list outgrows the caches), so by default they run for 10 000 and 30 000
-// items; the option --inserts-100k adds the run of all 100 000.
+// 100 000 of them take minutes (more than the square predicts, as the list
+// outgrows the caches); the runs of 10 000 and 30 000 show how the cost grows.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -15,7 +14,6 @@
 #include <filesystem>
 #include <random>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "BenchRatios.h"
@@ -119,22 +117,11 @@ void BM_CfgSaveToFile(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_CfgLoadFromFile)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_CfgWriteString)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CfgWriteString)->Arg(10000)->Arg(30000)->Arg(kItems)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CfgSaveToFile)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--inserts-100k") {
-      benchmark::RegisterBenchmark("BM_CfgWriteString", BM_CfgWriteString)
-          ->Arg(kItems)
-          ->Unit(benchmark::kMillisecond)
-          ->Iterations(1);
-    } else {
-      std::fprintf(stderr, "unknown option: %s\n", argv[i]);
-      return 2;
-    }
-  }
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto rate = [&](const char* name, int items) {

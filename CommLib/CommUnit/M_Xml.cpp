@@ -122,17 +122,18 @@ class TXmlWriter {
     out.append(indent, ' ');
     out += '<';
     out += t->FName;
-    if (!t->FCaption.empty()) {
+    const TXmlNode::TExtra& extra = t->Extra();
+    if (!extra.Caption.empty()) {
       out += " caption=\"";
-      AppendEscaped(out, t->FCaption, false);
+      AppendEscaped(out, extra.Caption, false);
       out += '"';
     }
-    if (!t->FDescription.empty()) {
+    if (!extra.Description.empty()) {
       out += " desc=\"";
-      AppendEscaped(out, t->FDescription, false);
+      AppendEscaped(out, extra.Description, false);
       out += '"';
     }
-    for (const TXmlAttribute& a : t->FAttributes) {
+    for (const TXmlAttribute& a : extra.Attributes) {
       out += ' ';
       out += a.Name;
       out += "=\"";
@@ -328,11 +329,11 @@ bool TXmlReader::Element(TXmlNode& node, int depth) {
   if (depth > kXmlMaxDepth) return Fail("elements nested too deep");
   const bool attributesRead = Attributes([&node](std::string&& name, std::string&& value) {
     if (name == "caption")
-      node.FCaption = std::move(value);
+      node.MutableExtra().Caption = std::move(value);
     else if (name == "desc")
-      node.FDescription = std::move(value);
+      node.MutableExtra().Description = std::move(value);
     else
-      node.FAttributes.push_back({std::move(name), TVariant(std::move(value))});
+      node.MutableExtra().Attributes.push_back({std::move(name), TVariant(std::move(value))});
   });
   if (!attributesRead) return false;
   int c = NextNonSpace();
@@ -433,8 +434,18 @@ TXmlNode::~TXmlNode() {
   }
 }
 
+const TXmlNode::TExtra& TXmlNode::Extra() const {
+  static const TExtra kNone;
+  return FExtra ? *FExtra : kNone;
+}
+
+TXmlNode::TExtra& TXmlNode::MutableExtra() {
+  if (!FExtra) FExtra = std::make_unique<TExtra>();
+  return *FExtra;
+}
+
 TVariant TXmlNode::GetAttributes(std::string_view attribName) const {
-  for (const TXmlAttribute& a : FAttributes)
+  for (const TXmlAttribute& a : Extra().Attributes)
     if (SameTextAZ(a.Name, attribName)) return a.Value;
   return TVariant();
 }
@@ -445,12 +456,13 @@ TVariant TXmlNode::GetAttributesDef(std::string_view attribName, const TVariant&
 }
 
 void TXmlNode::SetAttributes(std::string_view attribName, const TVariant& value) {
-  for (TXmlAttribute& a : FAttributes)
+  TXmlAttributes& attributes = MutableExtra().Attributes;
+  for (TXmlAttribute& a : attributes)
     if (SameTextAZ(a.Name, attribName)) {
       a.Value = value;
       return;
     }
-  FAttributes.push_back({std::string(attribName), value});
+  attributes.push_back({std::string(attribName), value});
 }
 
 IXmlNodePtr TXmlNode::GetChildNodes(int index) const {
@@ -507,8 +519,10 @@ IXmlNodePtr TXmlNode::Write(const std::string& name, const TVariant& value,
   }
   auto n = Create(name);
   n->FValue = value;
-  n->FCaption = caption;
-  n->FDescription = description;
+  if (!caption.empty() || !description.empty()) {
+    n->MutableExtra().Caption = caption;
+    n->MutableExtra().Description = description;
+  }
   FNodes.push_back(n);
   return n;
 }

@@ -40,16 +40,18 @@ class TXmlNode : public IXmlNode {
 
   TVariant GetAttributes(std::string_view attribName) const override;
   TVariant GetAttributesDef(std::string_view attribName, const TVariant& def) const override;
-  const std::string& GetCaption() const override { return FCaption; }
-  const std::string& GetDescription() const override { return FDescription; }
+  const std::string& GetCaption() const override { return Extra().Caption; }
+  const std::string& GetDescription() const override { return Extra().Description; }
   const std::string& GetName() const override { return FName; }
   const TVariant& GetValue() const override { return FValue; }
   int GetChildCount() const override { return static_cast<int>(FNodes.size()); }
   IXmlNodePtr GetChildNodes(int index) const override;
   TVariant GetChildValues(std::string_view name, int index = 0) const override;
   void SetAttributes(std::string_view attribName, const TVariant& value) override;
-  void SetCaption(const std::string& caption) override { FCaption = caption; }
-  void SetDescription(const std::string& description) override { FDescription = description; }
+  void SetCaption(const std::string& caption) override { MutableExtra().Caption = caption; }
+  void SetDescription(const std::string& description) override {
+    MutableExtra().Description = description;
+  }
   void SetName(const std::string& name) override { FName = name; }
   void SetValue(const TVariant& value) override { FValue = value; }
   void SetChildValues(std::string_view name, int index, const TVariant& value) override;
@@ -114,18 +116,27 @@ class TXmlNode : public IXmlNode {
   std::string SaveToXml() const override;
 
   // The attributes in document order (without "caption" and "desc").
-  const TXmlAttributes& AttributeList() const { return FAttributes; }
+  const TXmlAttributes& AttributeList() const { return Extra().Attributes; }
 
  private:
   friend class TXmlReader;
   friend class TXmlWriter;
 
+  // Caption, description and attributes: few nodes of a model file carry
+  // any, so they live apart and a plain node stays small (a survey of a
+  // million stations holds several million nodes).
+  struct TExtra {
+    std::string Caption;
+    std::string Description;
+    TXmlAttributes Attributes;
+  };
+  const TExtra& Extra() const;
+  TExtra& MutableExtra();
+
   std::string FName;
   TVariant FValue;
-  std::string FCaption;
-  std::string FDescription;
   std::vector<IXmlNodePtr> FNodes;
-  TXmlAttributes FAttributes;
+  std::unique_ptr<TExtra> FExtra;
 };
 
 class TXmlDocument : public IXmlDocument {

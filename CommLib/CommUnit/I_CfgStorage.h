@@ -11,22 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "T_Rect.h"
+
 class TCustomIniFile;
 class IXmlDocument;
-
-struct TPoint {
-  int32_t X = 0;
-  int32_t Y = 0;
-  friend bool operator==(const TPoint&, const TPoint&) = default;
-};
-
-struct TRect {
-  int32_t Left = 0;
-  int32_t Top = 0;
-  int32_t Right = 0;
-  int32_t Bottom = 0;
-  friend bool operator==(const TRect&, const TRect&) = default;
-};
 
 // A set of the values 0 to 255.
 using TByteSet = std::bitset<256>;

@@ -10,16 +10,7 @@
 #include <vector>
 
 #include "I_Canvas.h"
-
-// A layout rectangle in whole pixels. For the HTML-styled text its top is the
-// baseline of the first line.
-struct TRect {
-  int Left = 0;
-  int Top = 0;
-  int Right = 0;
-  int Bottom = 0;
-  friend bool operator==(const TRect&, const TRect&) = default;
-};
+#include "T_Rect.h"
 
 // The font part of a canvas's state: name, size, styles and the text colour
 // (a canvas draws text in its fill colour).

@@ -5,25 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <memory>
 
 namespace {
-
-void EnsureApp() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "test_communit_qt";
-  static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 class QtCanvasTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureApp();
     Image = QImage(200, 100, QImage::Format_ARGB32_Premultiplied);
     Image.fill(Qt::transparent);
   }

@@ -1,5 +1,5 @@
-// One widget application for the whole test program, made before any test
-// runs, so the dialog tests and the canvas tests share it.
+// One widget application for a whole Qt test program, made before the first
+// test and destroyed after the last one, while Qt's own globals still exist.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +11,7 @@ class TQtApplication : public ::testing::Environment {
  public:
   void SetUp() override {
     static int argc = 1;
-    static char name[] = "test_communit_qt";
+    static char name[] = "tuvalind-tests";
     static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance()) FApp = std::make_unique<QApplication>(argc, argv);
   }

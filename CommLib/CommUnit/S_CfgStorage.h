@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>
@@ -14,6 +13,7 @@
 
 #include "HeapSortList.h"
 #include "I_CfgStorage.h"
+#include "R_Format.h"
 
 // How much more than the text itself the items read from a text may take
 // (each item carries its section's name); a text beyond it is refused.
@@ -132,11 +132,12 @@ class TCfgStorage : public THeapSortList, public ICfgStorage {
                          std::string_view Default) const override;
   void WriteString(std::string_view Section, std::string_view Ident,
                    std::string_view Value) override;
-  // Value is a printf format filled with the arguments.
-  template <class... Args>
-  void WriteString(std::string_view Section, std::string_view Ident, const char* Format,
-                   Args... args) {
-    WriteString(Section, Ident, FormatText(Format, args...));
+  // Format is a printf-style format filled with the arguments; a directive
+  // that its arguments cannot satisfy throws EFormatError and writes nothing.
+  // A plain text with "%" in it goes to the overload above and is kept as is.
+  void WriteString(std::string_view Section, std::string_view Ident, std::string_view Format,
+                   TFormatArgs Args) {
+    WriteString(Section, Ident, FormatText(Format, Args));
   }
 
   // Byte data and streams, stored as Base64.
@@ -260,14 +261,6 @@ class TCfgStorage : public THeapSortList, public ICfgStorage {
   void AppendFileForm(std::string& Out, bool AfterOtherLines) const;
   // Keeps (or drops) exactly the items of a section and its subsections.
   void FilterSections(std::string_view SectionPrefix, bool Keep);
-
-  template <class... Args>
-  static std::string FormatText(const char* Format, Args... args) {
-    const int n = std::snprintf(nullptr, 0, Format, args...);
-    std::string s(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-    if (n > 0) std::snprintf(s.data(), s.size() + 1, Format, args...);
-    return s;
-  }
 
   TcfgIniFileWrapper FInternalIniFile;
 };

@@ -70,8 +70,16 @@ TEST(CfgStorage, WriteStringReplacesInPlaceWithTheNewLetterCase) {
   EXPECT_EQ(cfg.ReadString("Okno", "Top", "d"), "d");
   EXPECT_TRUE(cfg.KeyExists("Okno", "Left"));
   EXPECT_FALSE(cfg.KeyExists("Okno", "Lef"));
-  cfg.WriteString("Fmt", "Size", "%d x %s", 3, "m");
+}
+
+TEST(CfgStorage, OnlyTheOverloadWithArgumentsFormats) {
+  TCfgStorage cfg;
+  cfg.WriteString("Fmt", "Size", "%d x %s", {3, "m"});
   EXPECT_EQ(cfg.ReadString("Fmt", "Size", ""), "3 x m");
+  cfg.WriteString("Fmt", "Name", "100%s.rot");
+  EXPECT_EQ(cfg.ReadString("Fmt", "Name", ""), "100%s.rot");
+  EXPECT_THROW(cfg.WriteString("Fmt", "Bad", "%s and %s", {"one"}), EFormatError);
+  EXPECT_FALSE(cfg.KeyExists("Fmt", "Bad"));
 }
 
 TEST(CfgStorage, LineBreaksInValuesTravelAsRecordSeparatorPairs) {

@@ -107,6 +107,16 @@ void BM_BareLoop(benchmark::State& state) {
 
 void BM_Import(benchmark::State& state) {
   const TCaveFile& file = CaveFile(state.range(0));
+  // One untimed import first. A process that touches memory it never used
+  // before pays for it on this machine far beyond the page faults themselves
+  // (the virtual machine's host backs the pages first); the small file's many
+  // timed runs average that away, the large file's two would not. After one
+  // pass both measure the same steady state.
+  {
+    TTuvaFile model;
+    int line = 0;
+    model.ImportRot(file.Path, line);
+  }
   for (auto _ : state) {
     TTuvaFile model;
     int line = 0;

@@ -23,6 +23,13 @@ constexpr int kStationStyle = 0;  // stations; areas and polylines without a col
 constexpr int kShotStyle = 1;
 constexpr int kSectionStyle = 2;
 
+// The shortest lines that can hold an entry of each section ("a 0 0 0",
+// "a b", "0 0 0", "a b c d"); shorter ones fail, so they size nothing.
+constexpr size_t kShortestStation = 7;
+constexpr size_t kShortestShot = 3;
+constexpr size_t kShortestVertex = 5;
+constexpr size_t kShortestArea = 7;
+
 // An error of the file's content; its text is shown to the user as it is.
 struct TRotError {
   std::string Text;
@@ -30,7 +37,12 @@ struct TRotError {
 
 class TRotImport {
  public:
-  TRotImport(TTuvaFile& model, std::string_view text) : FModel(model), FLines(text) {}
+  TRotImport(TTuvaFile& model, std::string_view text)
+      : FModel(model),
+        FLines(text),
+        FStations([this](int i) { return std::string_view(FModel.MainPoints[i].Name); }),
+        FSections([this](int i) { return std::string_view(FModel.MainSections[i].Name); }),
+        FStyles([this](int i) { return std::string_view(FModel.Styles[i].Name); }) {}
 
   void Run();
   int Counter() const { return FLines.Counter(); }
@@ -65,6 +77,7 @@ class TRotImport {
   TNameIndex FStations;    // unique names, so the only match is also the last
   TNameIndex FSections;    // the first section of a name
   TNameIndex FStyles;      // the last style of a name
+  int FLastStation = 0;    // the station a name referred to last
   bool FStationsRead = false;
   bool FShotsRead = false;
 };
@@ -77,11 +90,20 @@ double TRotImport::Coordinate(const char* missingOrIncorrect) {
 }
 
 // The station a name token refers to; a missing name fails with missingText.
+// A traverse names its stations again close to where it listed them, so the
+// neighbours of the station found last are tried before the index; station
+// names are unique, so a neighbour of that name is the station.
 int TRotImport::Station(std::string_view name, const char* missingText) {
   if (name.empty()) Fail(missingText);
+  const auto& points = FModel.MainPoints;
+  for (const int step : {0, 1, -1, 2, -2}) {
+    const int i = FLastStation + step;
+    if (i >= 0 && i < static_cast<int>(points.size()) && SameTextAZ(points[i].Name, name))
+      return FLastStation = i;
+  }
   const int i = FStations.Find(name);
   if (i < 0) Fail("bod " + std::string(name) + " nenalezen");
-  return i;
+  return FLastStation = i;
 }
 
 int TRotImport::StyleForColor(std::string_view token) {
@@ -100,8 +122,8 @@ void TRotImport::AddDefaultStyles() {
                                   {"Polygon", 0xFF000000, 0, 255},
                                   {"Sekce", 0xFF000080, 0, 255}};
   for (const TModelStyle& s : defaults) {
-    FStyles.Assign(s.Name, static_cast<int>(FModel.Styles.size()));
     FModel.Styles.push_back(s);
+    FStyles.Assign(s.Name, static_cast<int>(FModel.Styles.size()) - 1);
   }
 }
 
@@ -111,8 +133,8 @@ void TRotImport::ReadStations() {
   if (FStationsRead) Fail("sekce SOURADNICE je duplicitní");
   FStationsRead = true;
   // Every data line is one station or ends the import, so the lines ahead
-  // size the list and the name index exactly.
-  const size_t expected = FLines.DataLinesAhead();
+  // that can hold a station size the list and the name index.
+  const size_t expected = FLines.DataLinesAhead(kShortestStation);
   auto& points = FModel.MainPoints;
   points.clear();
   points.reserve(expected);
@@ -145,7 +167,7 @@ void TRotImport::ReadShots() {
   FShotsRead = true;
   auto& lines = FModel.MainLines;
   lines.clear();
-  lines.reserve(FLines.DataLinesAhead());
+  lines.reserve(FLines.DataLinesAhead(kShortestShot));
   while (NextDataLine()) {
     TMainLine l;
     l.A = Station(Token(), "popis vektorů nenalezen");
@@ -175,7 +197,7 @@ void TRotImport::ReadPolyline() {
   TPolyline& pl = FModel.Polylines.back();
   pl.Style = style;
   pl.Visible = true;
-  pl.Coords.reserve(FLines.DataLinesAhead());
+  pl.Coords.reserve(FLines.DataLinesAhead(kShortestVertex));
   while (NextDataLine()) {
     TMapCoordF3d c;
     c.Y = Coordinate("souřadnice Y nenalezena nebo nekorektní");
@@ -187,7 +209,7 @@ void TRotImport::ReadPolyline() {
 }
 
 void TRotImport::ReadAreas() {
-  FModel.SkinAreas.reserve(FModel.SkinAreas.size() + FLines.DataLinesAhead());
+  FModel.SkinAreas.reserve(FModel.SkinAreas.size() + FLines.DataLinesAhead(kShortestArea));
   while (NextDataLine()) {
     TSkinArea a;
     a.A = Station(Token(), "popis polygonu nenalezen");

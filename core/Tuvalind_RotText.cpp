@@ -81,11 +81,11 @@ bool TRotLines::AtEnd() {
   return !FPeeked;
 }
 
-size_t TRotLines::DataLinesAhead() const {
+size_t TRotLines::DataLinesAhead(size_t minLength) const {
   TRotLines ahead = *this;
   size_t count = 0;
   for (std::string_view line = ahead.Next(); !line.empty() && line.front() != '#';
        line = ahead.Next())
-    ++count;
+    count += line.size() >= minLength;
   return count;
 }

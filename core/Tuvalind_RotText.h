@@ -40,12 +40,14 @@ class TRotLines {
   // comment lines, or nothing at all.
   bool AtEnd();
 
-  // The number of lines with content that Next would hand out before the
-  // next header line (first character "#") or the end of the text, without
-  // taking them. The readers size their lists with it, so that a list of a
-  // million entries is allocated once instead of growing through twenty
-  // copies of itself, each on memory touched for the first time.
-  size_t DataLinesAhead() const;
+  // The number of lines of at least minLength characters that Next would
+  // hand out before the next header line (first character "#") or the end of
+  // the text, without taking them. The readers size their lists with it, so
+  // that a list of a million entries is allocated once instead of growing
+  // through twenty copies of itself, each on memory touched for the first
+  // time; lines too short to be read are not counted, so that junk cannot
+  // make a reader reserve more than its text could ever fill.
+  size_t DataLinesAhead(size_t minLength) const;
 
  private:
   // The next raw line, or false at the end of the text.

@@ -55,28 +55,15 @@ bool ParseColorInteger(std::string_view t, uint32_t& bits) {
 
 bool ParseRotNumber(std::string_view t, double& value) {
   size_t i = 0;
-  const size_t n = t.size();
-  bool negative = false;
-  if (i < n && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-  const size_t start = i;
-  size_t mantissaDigits = 0;
-  while (i < n && IsDigit(t[i])) ++i, ++mantissaDigits;
-  if (i < n && t[i] == '.') {
-    ++i;
-    while (i < n && IsDigit(t[i])) ++i, ++mantissaDigits;
-  }
-  if (mantissaDigits == 0) return false;
-  if (i < n && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-    const size_t expStart = i;
-    while (i < n && IsDigit(t[i])) ++i;
-    if (i == expStart) return false;
-  }
-  if (i != n) return false;
+  const bool negative = !t.empty() && t[0] == '-';
+  if (!t.empty() && (t[0] == '+' || t[0] == '-')) i = 1;
+  // Past the sign, from_chars reads exactly this grammar, except that it also
+  // takes "inf" and "nan", which start with neither a digit nor a point.
+  if (i == t.size() || !(IsDigit(t[i]) || t[i] == '.')) return false;
   double v = 0;
-  const auto [p, ec] = std::from_chars(t.data() + start, t.data() + n, v);
-  if (ec != std::errc() || p != t.data() + n) return false;
+  const char* end = t.data() + t.size();
+  const auto [p, ec] = std::from_chars(t.data() + i, end, v);
+  if (ec != std::errc() || p != end) return false;
   value = negative ? -v : v;
   return true;
 }

@@ -1,20 +1,29 @@
 // The name index: open addressing with linear probing over a table kept at
-// most half full; names are stored folded to lower case (A–Z only) in one
-// buffer, so adding a name allocates nothing of its own.
+// most half full.
+//
+// Survey stations come in numbered series ("A1", "A2", …) and a file names
+// them again close to where it defined them. The hash keeps that locality:
+// names that differ only in the last three bits of a trailing number share
+// all hash bits but those three, so eight neighbours of a series fall into
+// one aligned group of slots (one cache line) while the groups themselves
+// scatter over the table. Names without a trailing number hash as a whole.
 #include "R_NameIndex.h"
+
+#include "R_TextCase.h"
 
 namespace {
 
-inline unsigned char Fold(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b + ('a' - 'A')) : b;
-}
+inline unsigned char Fold(char c) { return static_cast<unsigned char>(UpperAZ(c)); }
 
-// FNV-1a over the folded bytes, with a final mix so that the low bits that
-// pick the slot depend on every byte.
-uint32_t FoldedHash(std::string_view name) {
-  uint32_t h = 2166136261u;
-  for (char c : name) h = (h ^ Fold(c)) * 16777619u;
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The slots of one group: eight 8-byte slots to a 64-byte line.
+constexpr uint32_t kGroupMask = 7;
+// Digits read as the trailing number: at most nine, so it fits 32 bits.
+constexpr size_t kMaxNumberDigits = 9;
+
+// A final mix, so that the low bits that pick the slot depend on every bit.
+inline uint32_t Mix(uint32_t h) {
   h ^= h >> 16;
   h *= 0x7FEB352Du;
   h ^= h >> 15;
@@ -23,11 +32,27 @@ uint32_t FoldedHash(std::string_view name) {
   return h;
 }
 
-bool FoldedEqual(std::string_view folded, std::string_view name) {
-  if (folded.size() != name.size()) return false;
-  for (size_t i = 0; i < name.size(); ++i)
-    if (static_cast<unsigned char>(folded[i]) != Fold(name[i])) return false;
-  return true;
+inline uint32_t GroupHash(uint32_t prefixHash, uint32_t number) {
+  const uint32_t h = Mix((prefixHash ^ (number & ~kGroupMask)) * 16777619u);
+  return (h & ~kGroupMask) | (number & kGroupMask);
+}
+
+// The hash of a name. For a name that starts a group of a numbered series,
+// nextGroup becomes the hash of the group after it, where the series will
+// most likely go on; otherwise it is left as it was.
+uint32_t FoldedHash(std::string_view name, uint32_t* nextGroup = nullptr) {
+  size_t digits = name.size();
+  while (digits > 0 && name.size() - digits < kMaxNumberDigits && IsDigit(name[digits - 1]))
+    --digits;
+  // FNV-1a over the folded bytes before the trailing number.
+  uint32_t h = 2166136261u;
+  for (size_t i = 0; i < digits; ++i) h = (h ^ Fold(name[i])) * 16777619u;
+  if (digits == name.size()) return Mix(h);
+  uint32_t number = 0;
+  for (size_t i = digits; i < name.size(); ++i)
+    number = number * 10 + static_cast<uint32_t>(name[i] - '0');
+  if (nextGroup && (number & kGroupMask) == 0) *nextGroup = GroupHash(h, number + kGroupMask + 1);
+  return GroupHash(h, number);
 }
 
 }  // namespace
@@ -38,8 +63,7 @@ size_t TNameIndex::Locate(std::string_view name, uint32_t hash) const {
   for (;;) {
     const TSlot& s = FSlots[i];
     if (s.Value < 0) return i;
-    if (s.Hash == hash && FoldedEqual(std::string_view(FKeys).substr(s.Offset, s.Length), name))
-      return i;
+    if (s.Hash == hash && SameTextAZ(FNameOf(s.Value), name)) return i;
     i = (i + 1) & mask;
   }
 }
@@ -51,14 +75,15 @@ int TNameIndex::Find(std::string_view name) const {
 
 TNameIndex::TSlot& TNameIndex::Claim(std::string_view name, bool& added) {
   if (2 * (FCount + 1) > FSlots.size()) Grow(2 * (FCount + 1));
-  const uint32_t hash = FoldedHash(name);
+  // A list of new names is most often a numbered series: the group of slots
+  // it fills next is fetched while this one fills.
+  uint32_t next = 0;
+  const uint32_t hash = FoldedHash(name, &next);
+  if (next != 0) __builtin_prefetch(&FSlots[next & (FSlots.size() - 1)], 1);
   TSlot& s = FSlots[Locate(name, hash)];
   added = s.Value < 0;
   if (added) {
-    s.Offset = FKeys.size();
-    s.Length = name.size();
     s.Hash = hash;
-    for (char c : name) FKeys += static_cast<char>(Fold(c));
     ++FCount;
   }
   return s;
@@ -78,7 +103,6 @@ void TNameIndex::Assign(std::string_view name, int value) {
 
 void TNameIndex::Clear() {
   FSlots.clear();
-  FKeys.clear();
   FCount = 0;
 }
 

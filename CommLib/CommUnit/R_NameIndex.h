@@ -5,13 +5,18 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <functional>
 #include <string_view>
 #include <vector>
 
-// Values are indices into the caller's array and must not be negative.
+// Values are indices into the caller's array and must not be negative. The
+// index keeps no names of its own: it compares through the caller's names,
+// which must stay what they were when their values were given.
 class TNameIndex {
  public:
+  // nameOf(value): the name the caller keeps at a value the index was given.
+  explicit TNameIndex(std::function<std::string_view(int)> nameOf) : FNameOf(std::move(nameOf)) {}
+
   // The value stored for the name, or -1 when the index holds no such name.
   int Find(std::string_view name) const;
 
@@ -27,21 +32,20 @@ class TNameIndex {
   size_t Size() const { return FCount; }
 
  private:
+  // Eight bytes a slot, so that a survey's table stays in the processor's
+  // caches as long as possible.
   struct TSlot {
-    size_t Offset = 0;  // of the folded name in FKeys
-    size_t Length = 0;
     uint32_t Hash = 0;
-    int Value = -1;  // -1: the slot is free
+    int32_t Value = -1;  // -1: the slot is free
   };
 
   // The slot holding the name, or the free slot where it belongs.
   size_t Locate(std::string_view name, uint32_t hash) const;
-  // The slot of the name; a new name gets a slot with its key set (added is
-  // then true) whose Value the caller fills in.
+  // The slot of the name, made room for; added tells whether it was free.
   TSlot& Claim(std::string_view name, bool& added);
   void Grow(size_t minSlots);
 
+  std::function<std::string_view(int)> FNameOf;
   std::vector<TSlot> FSlots;  // open addressing, a power of two in size
-  std::string FKeys;          // the folded names, one after another
   size_t FCount = 0;
 };

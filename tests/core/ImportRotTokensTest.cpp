@@ -58,31 +58,35 @@ TEST(RotLines, NumbersSkipsAndEnd) {
 }
 
 // The count of data lines ahead agrees with the lines Next hands out before
-// the next header, also after a look-ahead, and takes nothing itself.
+// the next header (those of at least the minimum length), also after a
+// look-ahead, and takes nothing itself.
 TEST(RotLines, DataLinesAhead) {
   const struct {
     const char* text;
     int skip;  // lines taken with Next before counting
     bool peek;  // AtEnd called before counting
+    size_t minLength;
     size_t ahead;
   } cases[] = {
-      {"", 0, false, 0},
-      {"a\r\nb\r\n# X\r\nc\r\n", 0, false, 2},
-      {"# X\r\na\rb\n\n/ c\r\n  d  \r\n  # Y\r\ne", 1, false, 3},
-      {"# X\r\na\r\nb", 1, true, 2},
-      {"# X\r\n# Y\r\na", 1, false, 0},
-      {"a\r\n/ x\r\n\r\n", 1, true, 0},
+      {"", 0, false, 1, 0},
+      {"a\r\nb\r\n# X\r\nc\r\n", 0, false, 1, 2},
+      {"# X\r\na\rb\n\n/ c\r\n  d  \r\n  # Y\r\ne", 1, false, 1, 3},
+      {"# X\r\na\r\nb", 1, true, 1, 2},
+      {"# X\r\n# Y\r\na", 1, false, 1, 0},
+      {"a\r\n/ x\r\n\r\n", 1, true, 1, 0},
+      // Too short to hold a station: junk reserves nothing.
+      {"a 1 2 3\r\nb\r\n  bb 1 2  \r\nccc 1 2 3\r\n# X\r\nd 1 2 3", 0, false, 7, 2},
   };
   for (const auto& c : cases) {
     TRotLines lines(c.text);
     for (int i = 0; i < c.skip; ++i) lines.Next();
     if (c.peek) lines.AtEnd();
     const int counter = lines.Counter();
-    EXPECT_EQ(lines.DataLinesAhead(), c.ahead) << c.text;
+    EXPECT_EQ(lines.DataLinesAhead(c.minLength), c.ahead) << c.text;
     EXPECT_EQ(lines.Counter(), counter) << c.text;
     size_t taken = 0;
     for (std::string_view l = lines.Next(); !l.empty() && l.front() != '#'; l = lines.Next())
-      ++taken;
+      taken += l.size() >= c.minLength;
     EXPECT_EQ(taken, c.ahead) << c.text;
   }
 }

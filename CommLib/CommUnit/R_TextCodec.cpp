@@ -1,6 +1,8 @@
 // Text conversions of the common library.
 #include "R_TextCodec.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -127,7 +129,32 @@ std::string Cp1250ToUtf8(std::string_view bytes) {
   return out;
 }
 
+namespace {
+
+// The upper half of the code page by code point, for a binary search.
+struct TCp1250Byte {
+  char32_t CodePoint;
+  unsigned char Byte;
+};
+
+const std::array<TCp1250Byte, 128>& Cp1250ByCodePoint() {
+  static const std::array<TCp1250Byte, 128> table = [] {
+    std::array<TCp1250Byte, 128> t{};
+    for (int i = 0; i < 128; ++i) {
+      const char32_t cp = kCp1250High[i] ? kCp1250High[i] : static_cast<char32_t>(0x80 + i);
+      t[static_cast<size_t>(i)] = {cp, static_cast<unsigned char>(0x80 + i)};
+    }
+    std::sort(t.begin(), t.end(),
+              [](const TCp1250Byte& a, const TCp1250Byte& b) { return a.CodePoint < b.CodePoint; });
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
 std::string Utf8ToCp1250(std::string_view text) {
+  const auto& table = Cp1250ByCodePoint();
   std::string out;
   out.reserve(text.size());
   size_t pos = 0;
@@ -137,15 +164,10 @@ std::string Utf8ToCp1250(std::string_view text) {
       out += static_cast<char>(cp);
       continue;
     }
-    char byte = '?';
-    for (int i = 0; i < 128; ++i) {
-      const char32_t mapped = kCp1250High[i] ? kCp1250High[i] : static_cast<char32_t>(0x80 + i);
-      if (mapped == cp) {
-        byte = static_cast<char>(0x80 + i);
-        break;
-      }
-    }
-    out += byte;
+    const auto it = std::lower_bound(
+        table.begin(), table.end(), cp,
+        [](const TCp1250Byte& entry, char32_t value) { return entry.CodePoint < value; });
+    out += it != table.end() && it->CodePoint == cp ? static_cast<char>(it->Byte) : '?';
   }
   return out;
 }

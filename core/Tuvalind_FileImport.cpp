@@ -98,7 +98,11 @@ int TRotImport::Station(std::string_view name, const char* missingText) {
   const auto& points = FModel.MainPoints;
   for (const int step : {0, 1, -1, 2, -2}) {
     const int i = FLastStation + step;
-    if (i >= 0 && i < static_cast<int>(points.size()) && SameTextAZ(points[i].Name, name))
+    if (i < 0 || i >= static_cast<int>(points.size())) continue;
+    // Neighbours in a series differ in their last character: test it first.
+    const std::string& candidate = points[i].Name;
+    if (candidate.size() == name.size() && UpperAZ(candidate.back()) == UpperAZ(name.back()) &&
+        SameTextAZ(candidate, name))
       return FLastStation = i;
   }
   const int i = FStations.Find(name);

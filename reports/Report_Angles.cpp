@@ -12,5 +12,7 @@ double SettledAzimuth(double gon) {
 }
 
 std::string FormatAzimuth(double gon, int decimals) {
-  return FormatFixed(RoundTo(gon, -decimals) >= 400 ? gon - 400 : gon, decimals);
+  // Decided on the shown digits, so that the test and the text round alike.
+  const std::string text = FormatFixed(gon, decimals);
+  return text == FormatFixed(400, decimals) ? FormatFixed(0, decimals) : text;
 }

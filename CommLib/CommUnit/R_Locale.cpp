@@ -54,6 +54,17 @@ void InitDecimalSeparatorFromEnvironment() { SetDecimalSeparator(DecimalSeparato
 
 std::string FormatFixed(double v, int decimals, int intDigits) {
   if (!std::isfinite(v)) return std::isnan(v) ? "NaN" : (v > 0 ? "INF" : "-INF");
+  // A value exactly halfway between two neighbours of that many decimals is
+  // rounded away from zero, as people round by hand. The conversion below
+  // rounds such a tie to the even neighbour; every other value it rounds to
+  // the nearest one, which is right. v = m·2^e with m odd lies halfway
+  // exactly when v·10^decimals = m·5^decimals·2^(e+decimals) is an odd
+  // multiple of 1/2, that is when e = -1 - decimals: when v·2^(decimals+1) is
+  // an odd integer. The neighbouring double away from zero then lies past the
+  // half and rounds the same way for every reader of the digits.
+  if (const double t = std::ldexp(v, decimals + 1);
+      std::isfinite(t) && std::trunc(t) == t && std::fmod(t, 2) != 0)
+    v = std::nextafter(v, v > 0 ? HUGE_VAL : -HUGE_VAL);
   char buf[400];
   auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
   std::string s(buf, res.ptr);

@@ -18,5 +18,7 @@ void InitDecimalSeparatorFromEnvironment();
 // v with exactly `decimals` digits after the user's decimal separator and at
 // least `intDigits` digits before it, zero-padded, like the formats "0.00"
 // (intDigits 1) or "00.0" and "000" (decimals 0: no separator); a value that
-// rounds to zero carries no minus sign.
+// rounds to zero carries no minus sign. The stored binary value is rounded to
+// the nearest neighbour, an exact half away from zero (0.125 gives 0.13,
+// -0.125 gives -0.13, while 2.675, stored a little below the half, gives 2.67).
 std::string FormatFixed(double v, int decimals, int intDigits = 1);

@@ -87,3 +87,42 @@ TEST(Locale, FixedFormatPadsTheIntegerDigits) {
   EXPECT_EQ(FormatFixed(7.26, 1, 2), "07,3");
   SetDecimalSeparator('.');
 }
+
+TEST(Locale, FixedFormatRoundsAnExactHalfAwayFromZero) {
+  struct Case {
+    double v;
+    int decimals, intDigits;
+    const char* text;
+  };
+  const Case cases[] = {
+      // Values stored exactly halfway between two neighbours.
+      {0.125, 2, 1, "0.13"},
+      {-0.125, 2, 1, "-0.13"},
+      {500.625, 2, 1, "500.63"},
+      {6.25, 1, 2, "06.3"},
+      {0.25, 1, 1, "0.3"},
+      {-0.25, 1, 1, "-0.3"},
+      {0.5, 0, 3, "001"},
+      {2.5, 0, 1, "3"},
+      {-2.5, 0, 1, "-3"},
+      {1048575.875, 2, 1, "1048575.88"},
+      {4503599627370495.5, 0, 1, "4503599627370496"},
+      // Stored a little below or above the half they are written as: the
+      // stored value decides.
+      {2.675, 2, 1, "2.67"},
+      {1.005, 2, 1, "1.00"},
+      {0.15, 1, 1, "0.1"},
+      {0.35, 1, 1, "0.3"},
+      {1.115, 2, 1, "1.11"},
+      {2.345, 2, 1, "2.35"},
+      // Not a half: the nearest neighbour, and no minus sign for a zero.
+      {0.124999, 2, 1, "0.12"},
+      {-0.004, 2, 1, "0.00"},
+      {-0.005, 2, 1, "-0.01"},
+  };
+  SetDecimalSeparator('.');
+  for (const Case& c : cases) EXPECT_EQ(FormatFixed(c.v, c.decimals, c.intDigits), c.text) << c.v;
+  SetDecimalSeparator(',');
+  EXPECT_EQ(FormatFixed(500.625, 2), "500,63");
+  SetDecimalSeparator('.');
+}

@@ -9,6 +9,7 @@
 #include "Report_FarthestPair.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "R_SurveyGeometry.h"
@@ -17,6 +18,15 @@ namespace {
 
 // Room for the rounding of the distances the bounds are built from.
 constexpr double kBoundSlack = 1e-9;
+
+// The plain Euclidean distance. The bounds need it rather than Distance3D,
+// which counts distances below 0.1 mm as 0: a zeroed radius would make the
+// bound smaller than the distance it has to cover, and at that scale the
+// farthest pair would be cut off.
+double Radius(const TMapCoordF3d& p, const TMapCoordF3d& centre) {
+  const double y = p.Y - centre.Y, x = p.X - centre.X, h = p.H - centre.H;
+  return std::sqrt(y * y + x * x + h * h);
+}
 
 }  // namespace
 
@@ -30,7 +40,12 @@ std::pair<int, int> FarthestPair(const std::vector<TMapCoordF3d>& points) {
     centre.H += p.H / n;
   }
   std::vector<double> r(n);
-  for (int k = 0; k < n; ++k) r[k] = Distance3D(points[k], centre);
+  // A point at an infinite coordinate has no usable radius; an infinite one
+  // keeps it from ever cutting the search short, and keeps the order strict.
+  for (int k = 0; k < n; ++k) {
+    r[k] = Radius(points[k], centre);
+    if (std::isnan(r[k])) r[k] = HUGE_VAL;
+  }
   std::vector<int> order(n);
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return r[a] > r[b]; });

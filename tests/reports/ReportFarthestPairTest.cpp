@@ -68,6 +68,11 @@ TEST(FarthestPair, MatchesTheScanOfAllPairs) {
       {"round cloud", Random(2, 1500, 1)},
       {"duplicated points", withDuplicates},
       {"sphere surface", Sphere(800)},
+      {"within 0.1 mm of the centre, the first point off it",
+       {{0.2e-4, 0, 0}, {-0.9e-4, 0, 0}, {0.9e-4, 0, 0}, {-0.2e-4, 0, 0}}},
+      {"at the limits of the number range",
+       {{1, 2, 3}, {1e308, 1e308, 0}, {-1e308, -1e308, 1e308}, {5, 5, 5}}},
+      {"an infinite coordinate", {{1, 2, 3}, {HUGE_VAL, 0, 0}, {7, 2, 3}, {-HUGE_VAL, 0, 0}}},
   };
   for (const auto& c : cases) EXPECT_EQ(FarthestPair(c.points), AllPairs(c.points)) << c.name;
 }

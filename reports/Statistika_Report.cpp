@@ -22,6 +22,7 @@ struct TStatistika {
   int Lowest = -1, Highest = -1;
   int FarA = -1, FarB = -1;
   double Bins[kClasses] = {};
+  double ClassedLen = 0;  // the length of the shots the classes hold
 };
 
 void PassOverShots(const TTuvaFile& file, int selSection, TStatistika& s) {
@@ -32,10 +33,15 @@ void PassOverShots(const TTuvaFile& file, int selSection, TStatistika& s) {
     file.CalcEdge(i, dist, hor, vert);
     s.SumLen += dist;
     s.SumIncl += std::fabs(vert) * dist;
-    // A shot and its reverse count as one direction.
+    // A shot and its reverse count as one direction. Coordinates near the
+    // limit of the number range give a shot without a usable direction or
+    // length; it has no class.
     hor = SettledAzimuth(hor);
     if (hor >= 200) hor -= 200;
-    s.Bins[std::clamp(static_cast<int>(hor / 10), 0, kClasses - 1)] += dist;
+    if (std::isfinite(hor) && std::isfinite(dist)) {
+      s.Bins[static_cast<int>(std::clamp(hor / 10, 0.0, kClasses - 1.0))] += dist;
+      s.ClassedLen += dist;
+    }
     if (dist > s.MaxLen) {
       s.MaxLen = dist;
       s.LongA = file.MainLines[i].A;
@@ -123,9 +129,10 @@ std::vector<std::string> StatistikaLines(const TTuvaFile& file, int selSection) 
   lines.push_back("Rozložení směrů:");
   for (int k = 0; k < kClasses; ++k) {
     const int g = 10 * k;
-    lines.push_back("   " + FormatFixed(g, 0, 3) + "-" + FormatFixed(g + 9, 0, 3) + "g, " +
-                    FormatFixed(g + 200, 0, 3) + "-" + FormatFixed(g + 209, 0, 3) + "g      " +
-                    (s.SumLen > 0 ? FormatFixed(s.Bins[k] * 100 / s.SumLen, 1, 2) + " %" : "-"));
+    lines.push_back(
+        "   " + FormatFixed(g, 0, 3) + "-" + FormatFixed(g + 9, 0, 3) + "g, " +
+        FormatFixed(g + 200, 0, 3) + "-" + FormatFixed(g + 209, 0, 3) + "g      " +
+        (s.ClassedLen > 0 ? FormatFixed(s.Bins[k] * 100 / s.ClassedLen, 1, 2) + " %" : "-"));
   }
   return lines;
 }

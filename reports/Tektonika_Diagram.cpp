@@ -20,6 +20,12 @@ TTektonikaDirection ShotDirection(const TTuvaFile& file, int j, double& length) 
   return UpwardDirection(hor, vert);
 }
 
+// Coordinates near the limit of the number range give shots without a usable
+// direction or length; the diagram has no place for them and leaves them out.
+bool Plotted(TPointF p, double length) {
+  return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(length);
+}
+
 void DrawNet(TCanvas& canvas, float w, float h) {
   for (int a = 0; a < 400; a += 10) {
     for (int b = 0; b < 100; b += 10) {
@@ -66,6 +72,7 @@ void DrawTektonika(TCanvas& canvas, const TTuvaFile& file, int selSection) {
     double length;
     const TTektonikaDirection d = ShotDirection(file, j, length);
     const TPointF p = PolarPoint(w, h, d.Azimuth, d.Inclination);
+    if (!Plotted(p, length)) continue;
     const bool selected = selSection >= 0 && file.MainLines[j].Section == selSection;
     canvas.SetStrokeColor(selected ? kRed : kBlack);
     canvas.SetStrokeThickness(static_cast<float>(length / 5));
@@ -81,6 +88,7 @@ int TektonikaHit(const TTuvaFile& file, float w, float h, float x, float y) {
     double length;
     const TTektonikaDirection d = ShotDirection(file, j, length);
     const TPointF p = PolarPoint(w, h, d.Azimuth, d.Inclination);
+    if (!Plotted(p, length)) continue;
     const double dist = std::hypot(static_cast<double>(x) - p.X, static_cast<double>(y) - p.Y);
     if (dist < best) {
       best = dist;

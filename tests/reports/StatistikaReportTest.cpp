@@ -193,3 +193,22 @@ TEST_F(Statistics, CoincidingStationsAndZeroLengthShots) {
   EXPECT_EQ(LineOf(lines, "Nejdelší"), "Nejdelší záměra:           -");
   EXPECT_EQ(ClassValue(lines, 0), "-");
 }
+
+TEST_F(Statistics, ShotsBeyondTheNumberRangeHaveNoDirectionClass) {
+  // The import takes coordinates up to the limit of the number range; a shot
+  // between such stations has an infinite length and no direction.
+  const TMapCoordF3d far[][2] = {
+      {{1e308, 1e308, 0}, {-1e308, -1e308, 1e308}},
+      {{1e308, 0, 0}, {-1e308, 0, 0}},
+      {{0, 1e308, 500}, {0, -1e308, 500}},
+  };
+  for (const auto& ends : far) {
+    TTuvaFile f;
+    AddDirectedShot(f, "A", "B", Origin(), 10, 50, 0);
+    AddShot(f, AddStation(f, "Z1", ends[0]), AddStation(f, "Z2", ends[1]));
+    const std::vector<std::string> lines = StatistikaLines(f, -1);
+    EXPECT_EQ(LineOf(lines, "Počet"), "Počet záměr:               2");
+    for (int k = 0; k < 20; ++k)
+      EXPECT_EQ(ClassValue(lines, k), k == 5 ? "100.0 %" : "00.0 %") << ends[0].Y << " " << k;
+  }
+}

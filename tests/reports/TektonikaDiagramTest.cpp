@@ -162,3 +162,29 @@ TEST_F(Directions, HitTestWithinTenPixelsLowerIndexWinsTies) {
   EXPECT_EQ(TektonikaHit(f, kW, kH, 380, 280), -1);
   EXPECT_EQ(TektonikaHit(TTuvaFile(), kW, kH, left.X, left.Y), -1);
 }
+
+TEST_F(Directions, ShotsBeyondTheNumberRangeAreLeftOut) {
+  // Stations at the limit of the number range: the shots between them have
+  // no finite length or direction, so they get no mark and no hover.
+  const TMapCoordF3d far[][2] = {
+      {{1e308, 1e308, 0}, {-1e308, -1e308, 1e308}},
+      {{1e308, 0, 0}, {-1e308, 0, 0}},
+      {{0, 1e308, 500}, {0, -1e308, 500}},
+  };
+  for (const auto& ends : far) {
+    TTuvaFile f;
+    AddShot(f, AddStation(f, "Z1", ends[0]), AddStation(f, "Z2", ends[1]));
+    AddDirectedShot(f, "A", "B", Origin(), 10, 50, 0);
+    TRecordingCanvas canvas(760, 560);
+    DrawTektonika(canvas, f, -1);
+    const std::vector<TCanvasCall> marks = Marks(canvas);
+    ASSERT_EQ(marks.size(), 2u) << ends[0].Y;
+    const TPointF p = PolarPoint(kW, kH, 50, 0);
+    ExpectNear(CrossCentre(marks, 0), p.X, p.Y);
+    for (float x = 0; x <= kW; x += 5)
+      for (float y = 0; y <= kH; y += 5) {
+        const int hit = TektonikaHit(f, kW, kH, x, y);
+        EXPECT_TRUE(hit == -1 || hit == 1) << x << " " << y;
+      }
+  }
+}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "T_Rect.h"
+#include "T_Variant.h"
 
 class TCustomIniFile;
 class IXmlDocument;
@@ -29,6 +30,10 @@ class ICfgReadOnlyStorage {
   virtual const std::string& GetItems(int Index) const = 0;
   virtual std::string GetNames(int Index) const = 0;
   virtual bool KeyExists(std::string_view Section, std::string_view Ident) const = 0;
+  // The stored text as a string variant; a missing key gives the text of
+  // Default, also as a string variant.
+  virtual TVariant Read(std::string_view Section, std::string_view Ident,
+                        const TVariant& Default) const = 0;
   virtual std::string ReadString(std::string_view Section, std::string_view Ident,
                                  std::string_view Default) const = 0;
   // A new document with a root of that name, loaded from the stored BinText
@@ -112,6 +117,9 @@ class ICfgStorage : public ICfgReadOnlyStorage {
   virtual void Merge(const ICfgReadOnlyStorage& Source) = 0;
   // Keeps only the own items that stand, with the same value, in Source.
   virtual void Intersection(const ICfgReadOnlyStorage& Source) = 0;
+  // Stores the variant's text (empty for Null and Empty; a double with the
+  // user's decimal separator).
+  virtual void Write(std::string_view Section, std::string_view Ident, const TVariant& Value) = 0;
   virtual void WriteString(std::string_view Section, std::string_view Ident,
                            std::string_view Value) = 0;
   virtual void WriteData(std::string_view Section, std::string_view Ident, const void* Data,

@@ -64,6 +64,15 @@ void TCfgStorage::WriteString(std::string_view Section, std::string_view Ident,
   }
 }
 
+TVariant TCfgStorage::Read(std::string_view Section, std::string_view Ident,
+                           const TVariant& Default) const {
+  return TVariant(ReadString(Section, Ident, Default.ToString()));
+}
+
+void TCfgStorage::Write(std::string_view Section, std::string_view Ident, const TVariant& Value) {
+  WriteString(Section, Ident, Value.ToString());
+}
+
 void TCfgStorage::AppendFileForm(std::string& Out, bool AfterOtherLines) const {
   std::string_view section;
   for (int i = 0; i < FCount; ++i) {
@@ -99,14 +108,23 @@ void TCfgStorage::GetStrings(std::vector<std::string>& List) const {
   }
 }
 
-void TCfgStorage::ReadLines(std::string_view Text) {
-  // Every item repeats its section's name, so a long header over many short
-  // lines would make the items many times the size of the text. The items
-  // are gathered first and the text is refused before the content changes.
-  const size_t limit = Text.size() + kCfgMaxItemBytesBeyondText;
-  size_t total = 0;
-  std::vector<std::string> items;
-  std::string section;
+namespace {
+
+// One item line of the file form under its section: the item is Section + "|"
+// + Head, followed by "=" + Value when the line has a value.
+struct TItemLine {
+  std::string_view Section, Head, Value;
+  bool HasValue = false;
+
+  size_t Size() const {
+    return Section.size() + 1 + Head.size() + (HasValue ? 1 + Value.size() : 0);
+  }
+};
+
+// Calls f(TItemLine) for each item of the file form in Text, in text order.
+template <class F>
+void ForEachItemLine(std::string_view Text, F&& f) {
+  std::string_view section;
   size_t pos = 0;
   while (pos < Text.size()) {
     size_t end = Text.find_first_of("\r\n", pos);
@@ -117,34 +135,65 @@ void TCfgStorage::ReadLines(std::string_view Text) {
 
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
-      section.assign(line.substr(1, line.size() - 2));
+      section = line.substr(1, line.size() - 2);
       continue;
     }
     if (section.empty()) continue;
-    std::string item = section + "|";
     const size_t eq = line.find('=');
-    if (eq != std::string_view::npos && eq > 0) {
-      item += Trim(line.substr(0, eq));
-      item += '=';
-      item += Trim(line.substr(eq + 1));
-    } else {
-      item += line;
-    }
-    total += item.size();
-    if (total > limit)
-      throw ECfgFileError("The settings text is too large: its items would take more than " +
-                          std::to_string(kCfgMaxItemBytesBeyondText >> 20) +
-                          " MiB beyond the text itself");
-    items.push_back(std::move(item));
+    if (eq != std::string_view::npos && eq > 0)
+      f(TItemLine{section, Trim(line.substr(0, eq)), Trim(line.substr(eq + 1)), true});
+    else
+      f(TItemLine{section, line, {}, false});
   }
+}
+
+// The memory an item of `size` characters takes in the store: its string
+// object in the list's array and, for a text too long to be kept inside that
+// object, the heap block holding it with its terminating zero, rounded up to
+// the allocator's 16-byte units with the allocator's own header.
+size_t ItemCost(size_t size) {
+  static const size_t kInline = std::string().capacity();
+  const size_t block = size <= kInline ? 0 : (size + 1 + 16 + 15) / 16 * 16;
+  return sizeof(std::string) + block;
+}
+
+}  // namespace
+
+void TCfgStorage::ReadLines(std::string_view Text) {
+  // Every item repeats its section's name, and every item has a cost of its
+  // own, so a long header over many short lines would make the items many
+  // times the size of the text. The cost is added up before anything is
+  // allocated, and the text is refused before the content changes.
+  const size_t limit = Text.size() + kCfgMaxItemBytesBeyondText;
+  size_t total = 0, count = 0;
+  ForEachItemLine(Text, [&](const TItemLine& l) {
+    total += ItemCost(l.Size());
+    ++count;
+  });
+  if (total > limit)
+    throw ECfgFileError("The settings text is too large: its items would take more than " +
+                        std::to_string(kCfgMaxItemBytesBeyondText >> 20) +
+                        " MiB beyond the text itself");
+  std::vector<std::string> items;
+  items.reserve(count);
+  ForEachItemLine(Text, [&](const TItemLine& l) {
+    std::string& item = items.emplace_back();
+    item.reserve(l.Size());
+    item += l.Section;
+    item += '|';
+    item += l.Head;
+    if (l.HasValue) {
+      item += '=';
+      item += l.Value;
+    }
+  });
+  // The array is taken over whole, so it is never grown and copied; the
+  // items arrive in file order and are sorted when the block ends.
   Clear();
   BeginWrite();
-  try {
-    for (std::string& item : items) Add(std::move(item));
-  } catch (...) {
-    EndWrite(false);
-    throw;
-  }
+  FHeap = std::move(items);
+  FCount = static_cast<int>(count);
+  FSorted = false;
   EndWrite(false);
 }
 

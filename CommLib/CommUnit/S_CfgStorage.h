@@ -15,9 +15,11 @@
 #include "I_CfgStorage.h"
 #include "R_Format.h"
 
-// How much more than the text itself the items read from a text may take
-// (each item carries its section's name); a text beyond it is refused.
-inline constexpr size_t kCfgMaxItemBytesBeyondText = size_t{64} << 20;
+// How much more memory than the text itself the items read from a text may
+// take (each item carries its section's name and costs a string object and a
+// heap block); a text beyond it is refused. A text of 1 MB thus never makes
+// the store hold more than 33 MiB.
+inline constexpr size_t kCfgMaxItemBytesBeyondText = size_t{32} << 20;
 
 // A file of the store that cannot be read or written, or a text it refuses to
 // hold; the text is the reason, with the file name for a file.
@@ -128,6 +130,9 @@ class TCfgStorage : public THeapSortList, public ICfgStorage {
 
   // Base reads and writes.
   bool KeyExists(std::string_view Section, std::string_view Ident) const override;
+  TVariant Read(std::string_view Section, std::string_view Ident,
+                const TVariant& Default) const override;
+  void Write(std::string_view Section, std::string_view Ident, const TVariant& Value) override;
   std::string ReadString(std::string_view Section, std::string_view Ident,
                          std::string_view Default) const override;
   void WriteString(std::string_view Section, std::string_view Ident,

@@ -172,29 +172,65 @@ TEST(CfgStorage, SavingKeepsTheLastOfEveryRunOfEqualNames) {
 }
 
 TEST(CfgStorage, TextWhoseSectionNamesWouldTakeTooMuchIsRefusedWhole) {
-  // Every item repeats its section's name: 1100 lines under a header of
-  // 64 KiB would make items of 70 MiB out of a text of 66 KiB.
+  // Every item repeats its section's name: 550 lines under a header of
+  // 64 KiB would make items of 34 MiB out of a text of 65 KiB.
   const std::string header = "[" + std::string(64 * 1024, 'S') + "]\n";
   std::string tooMuch = header;
-  for (int i = 0; i < 1100; ++i) tooMuch += "k\n";
+  for (int i = 0; i < 550; ++i) tooMuch += "k\n";
   std::string enough = header;
-  for (int i = 0; i < 900; ++i) enough += "k\n";
+  for (int i = 0; i < 450; ++i) enough += "k\n";
 
   TCfgStorage cfg;
   cfg.SetIniText(enough);
-  EXPECT_EQ(cfg.GetCount(), 900);
+  EXPECT_EQ(cfg.GetCount(), 450);
   cfg.SetIniText("[A]\nx=1\n");
   try {
     cfg.SetIniText(tooMuch);
     FAIL();
   } catch (const ECfgFileError& e) {
     EXPECT_STREQ(e.what(),
-                 "The settings text is too large: its items would take more than 64 MiB beyond "
+                 "The settings text is too large: its items would take more than 32 MiB beyond "
                  "the text itself");
   }
   std::istringstream stream(tooMuch);
   EXPECT_THROW(cfg.LoadFromStream(stream), ECfgFileError);
   EXPECT_EQ(Items(cfg), (std::vector<std::string>{"A|x=1"}));  // nothing of it lost
+}
+
+TEST(CfgStorage, EveryItemCountsWithItsOwnCostAgainstTheLimit) {
+  // A text of about 1 MB: each line is short, but each item costs a string
+  // object and, beyond 15 characters, a heap block of its own. Counted by
+  // their characters alone the refused texts would pass.
+  const auto text = [](const std::string& section, int lines, const std::string& line) {
+    std::string t = "[" + section + "]\n";
+    for (int i = 0; i < lines; ++i) t += line + "\n";
+    return t;
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    int count;  // -1: refused
+  } cases[] = {
+      {"130-character section, 500 000 one-letter lines", text(std::string(130, 'S'), 500000, "k"),
+       -1},
+      {"20-character section, 500 000 one-letter lines", text(std::string(20, 'S'), 500000, "k"),
+       -1},
+      // Items kept inside their string objects: 16 MB.
+      {"one-letter section, 500 000 one-letter lines", text("S", 500000, "k"), 500000},
+      {"short section, 80 000 lines of a dozen characters",
+       text("Okno", 80000, "Polozka=12345"), 80000},
+  };
+  for (const auto& c : cases) {
+    TCfgStorage cfg;
+    cfg.WriteString("A", "x", "1");
+    if (c.count < 0) {
+      EXPECT_THROW(cfg.SetIniText(c.text), ECfgFileError) << c.name;
+      EXPECT_EQ(Items(cfg), (std::vector<std::string>{"A|x=1"})) << c.name;
+    } else {
+      cfg.SetIniText(c.text);
+      EXPECT_EQ(cfg.GetCount(), c.count) << c.name;
+    }
+  }
 }
 
 TEST(CfgStorage, WritesInsideAWriteBlockAppendAndSortAtTheEnd) {
@@ -275,7 +311,7 @@ TEST_F(CfgFiles, FileErrorsAreRaisedWithTheSystemsReason) {
 
 TEST_F(CfgFiles, RefusedFileNamesTheFileAndLeavesItAndTheStoreAlone) {
   std::string text = "[" + std::string(64 * 1024, 'S') + "]\r\n";
-  for (int i = 0; i < 1100; ++i) text += "k\r\n";
+  for (int i = 0; i < 550; ++i) text += "k\r\n";
   Write(Path("s.cfg"), text);
   TCfgStorage cfg;
   cfg.WriteString("A", "x", "1");
@@ -285,7 +321,7 @@ TEST_F(CfgFiles, RefusedFileNamesTheFileAndLeavesItAndTheStoreAlone) {
   } catch (const ECfgFileError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot read file \"" + Path("s.cfg") +
                                          "\". The settings text is too large: its items would "
-                                         "take more than 64 MiB beyond the text itself");
+                                         "take more than 32 MiB beyond the text itself");
   }
   EXPECT_EQ(Items(cfg), (std::vector<std::string>{"A|x=1"}));
   EXPECT_EQ(Read(Path("s.cfg")), text);

@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "M_Xml.h"
 #include "R_Base64.h"
+#include "R_Locale.h"
 #include "S_CfgStorage.h"
 
 namespace {
@@ -138,6 +139,43 @@ TEST(CfgStorageTyped, FloatsAreRoundedAndWrittenWithAPoint) {
   TCfgStorage cfg;
   cfg.WriteExtended("A", "k", 3.14159L);
   EXPECT_EQ(Stored(cfg), "3.142");
+}
+
+TEST(CfgStorageTyped, VariantsAreStoredAndReadAsTheirText) {
+  const struct {
+    TVariant value;
+    char separator;
+    const char* text;
+  } cases[] = {
+      {TVariant("jeskyne"), '.', "jeskyne"},
+      {TVariant("line1\r\nline2"), '.', "line1\r\nline2"},
+      {TVariant(int64_t{-9007199254740993}), ',', "-9007199254740993"},
+      {TVariant(2.5), '.', "2.5"},
+      {TVariant(2.5), ',', "2,5"},
+      {TVariant(-745123.45), ',', "-745123,45"},
+      {TVariant(true), '.', "True"},
+      {TVariant::FromDate(44262.25), '.', "2021-03-07 06:00:00"},
+      {TVariant::Null(), '.', ""},
+      {TVariant::Empty(), '.', ""},
+  };
+  for (const auto& c : cases) {
+    SetDecimalSeparator(c.separator);
+    TCfgStorage store;
+    ICfgStorage& cfg = store;
+    cfg.Write("A", "k", c.value);
+    EXPECT_EQ(Stored(store), c.text) << c.text;
+    // The text comes back as a string, whatever the variant was.
+    EXPECT_EQ(cfg.Read("A", "k", TVariant(7)), TVariant(c.text)) << c.text;
+    // A missing key gives the default's text, also as a string.
+    EXPECT_EQ(cfg.Read("A", "missing", c.value), TVariant(c.text)) << c.text;
+  }
+  SetDecimalSeparator('.');
+  // Writing replaces the value in place like WriteString.
+  TCfgStorage cfg;
+  cfg.Write("A", "k", TVariant(1));
+  cfg.Write("a", "K", TVariant("two"));
+  EXPECT_EQ(cfg.GetCount(), 1);
+  EXPECT_EQ(cfg.GetItems(0), "a|K=two");
 }
 
 TEST(CfgStorageTyped, DatesAndTimesUseTheIsoForms) {

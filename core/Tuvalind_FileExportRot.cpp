@@ -10,7 +10,6 @@
 #include <optional>
 #include <string_view>
 
-#include "R_SafeFile.h"
 #include "R_TextCase.h"
 #include "Tuvalind_RotValues.h"
 
@@ -52,10 +51,14 @@ std::optional<std::string> Token(std::string_view text) {
   return quoted;
 }
 
+// Plain decimal notation, the shortest that reads back as the same double:
+// other traverse tools may not read exponents. The widest double (a 309-digit
+// integer, or a subnormal with 323 zeros after the point) fits the buffer.
 bool AppendNumber(std::string& out, double v) {
   if (!std::isfinite(v)) return false;
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  char buf[400];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  if (r.ec != std::errc()) return false;
   out.append(buf, r.ptr);
   return true;
 }
@@ -73,14 +76,11 @@ class TRotWriter {
     if (std::string e = Shots(); !e.empty()) return e;
     if (std::string e = AreasAndPolylines(); !e.empty()) return e;
     if (std::string e = Info(); !e.empty()) return e;
-    // An empty model still needs one header to be a readable file.
-    if (Out.empty()) {
-      Out += "# INFO";
-      Out += kCrLf;
-    }
-    // A header on the last line would not be read; a closing comment keeps
-    // every header before it.
-    Out += "/ konec";
+    // The reader stops at a header with nothing but comments after it, so
+    // the last section (an empty polyline, say) would be lost. A closing
+    // header that carries nothing ends the file instead; it also makes an
+    // empty model a readable file.
+    Out += "# INFO";
     Out += kCrLf;
     return {};
   }
@@ -280,12 +280,4 @@ std::string RotText(const TTuvaFile& File, std::string& Text) {
   std::string error = TRotWriter(File, Text).Run();
   if (!error.empty()) Text.clear();
   return error.empty() ? error : "cannot be written as a rotated traverse: " + error;
-}
-
-std::string ExportRot(const TTuvaFile& File, const std::string& FileName) {
-  std::string text;
-  if (std::string e = RotText(File, text); !e.empty()) return e;
-  std::string error;
-  if (!WriteFileReplacing(FileName, text, error)) return error;
-  return {};
 }

@@ -12,7 +12,3 @@
 // be written (a name the format cannot hold, a coordinate that is not a
 // number, an entry referring to nothing).
 std::string RotText(const TTuvaFile& File, std::string& Text);
-
-// RotText written to FileName; the file is replaced only after a complete
-// write. A failure of the file gives the operating system's reason.
-std::string ExportRot(const TTuvaFile& File, const std::string& FileName);

@@ -3,10 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "Tuvalind_File.h"
+#include "Tuvalind_FileKey.h"
 
 namespace fs = std::filesystem;
 
@@ -103,6 +108,26 @@ TEST_F(CliModelFileTest, ErrorForms) {
   EXPECT_EQ(missing.Status, 1);
   EXPECT_EQ(missing.Err.rfind(Path("missing.3rk") + ": ", 0), 0u) << missing.Err;
   EXPECT_FALSE(fs::exists(Path("o.rot")));
+}
+
+// A model the rotated traverse cannot hold is the input's fault; a file that
+// cannot be written is the output's.
+TEST_F(CliModelFileTest, ExportRotNamesTheFileAtFault) {
+  TTuvaFile f;
+  f.MainPoints.resize(1);
+  f.MainPoints[0].Name = "a \"b";  // needs quotes, and holds one
+  f.MainPoints[0].Coord = {1, 2, 3};
+  ASSERT_EQ(f.Save(Path("quote.3rk"), kTuvaFileKey), "");
+  const TRun model = Cli({"export-rot", Path("quote.3rk"), Path("o.rot")});
+  EXPECT_EQ(model.Status, 1);
+  EXPECT_EQ(model.Err,
+            Path("quote.3rk") + ": cannot be written as a rotated traverse: station(0) name\n");
+  EXPECT_FALSE(fs::exists(Path("o.rot")));
+
+  const std::string nowhere = Path("no/such/folder.rot");
+  const TRun file = Cli({"export-rot", kSample, nowhere});
+  EXPECT_EQ(file.Status, 1);
+  EXPECT_EQ(file.Err, nowhere + ": " + std::strerror(ENOENT) + "\n");
 }
 
 TEST_F(CliModelFileTest, UsageErrors) {

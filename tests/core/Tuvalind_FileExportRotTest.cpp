@@ -7,6 +7,7 @@
 
 #include "ModelCompare.h"
 #include "TestTempDir.h"
+#include "Tuvalind_RotValues.h"
 
 namespace {
 
@@ -65,14 +66,14 @@ TEST(ExportRot, WritesEverySectionWithQuotedTokens) {
             "A \"#2\" \"/3\" \"Č 4\" red\r\n"
             "A \"#2\" \"/3\" \"Č 4\"\r\n"
             "# POLYLINE $FF123456\r\n"
-            "1.5 -2 1e-07\r\n"
+            "1.5 -2 0.0000001\r\n"
             "0 0 0\r\n"
             "# POLYLINE\r\n"
             "# INFO\r\n"
             "\"první řádek\"\r\n"
             "\"\"\r\n"
             "jedno\r\n"
-            "/ konec\r\n");
+            "# INFO\r\n");
 }
 
 // The import creates styles as colour tokens first appear; areas and
@@ -94,11 +95,47 @@ TEST(ExportRot, StylesAppearInIndexOrder) {
             "# POLYLINE blue\r\n"
             "# POLYGON\r\nA A A A Lime\r\nA A A A blue\r\n"
             "# POLYLINE $FFA0A0A0\r\n"
-            "/ konec\r\n");
+            "# INFO\r\n");
 }
 
 TEST(ExportRot, EmptyModelIsOneHeader) {
-  EXPECT_EQ(Text(TTuvaFile()), "# INFO\r\n/ konec\r\n");
+  EXPECT_EQ(Text(TTuvaFile()), "# INFO\r\n");
+}
+
+// Numbers in plain decimal notation, never with an exponent, each the
+// shortest that reads back as the same value.
+TEST(ExportRot, NumbersArePlainDecimals) {
+  struct Case {
+    double Value;
+    const char* Text;
+  };
+  const Case cases[] = {
+      {700000, "700000"},
+      {-1043000.25, "-1043000.25"},
+      {0.1, "0.1"},
+      {1e-7, "0.0000001"},
+      {1e20, "100000000000000000000"},
+      {-0.0, "-0"},
+      {5e-324, nullptr},                  // 323 zeros after the point
+      {1.7976931348623157e308, nullptr},  // 309 digits
+  };
+  for (const Case& c : cases) {
+    TTuvaFile f;
+    TPolyline pl;
+    pl.Coords = {{c.Value, 1, 2}};
+    f.Polylines = {pl};
+    const std::string text = Text(f);
+    const std::string head = "# POLYLINE\r\n";
+    ASSERT_EQ(text.rfind(head, 0), 0u) << c.Value;
+    const std::string number = text.substr(head.size(), text.find(' ', head.size()) - head.size());
+    EXPECT_EQ(number.find_first_not_of("-0123456789."), std::string::npos) << number;
+    if (c.Text) {
+      EXPECT_EQ(number, c.Text);
+    }
+    double back = 0;
+    EXPECT_TRUE(ParseRotNumber(number, back)) << number;
+    EXPECT_EQ(back, c.Value) << number;
+  }
 }
 
 TEST(ExportRot, RefusesWhatTheFormatCannotHold) {
@@ -157,18 +194,33 @@ TTuvaFile Import(const std::string& path) {
   return f;
 }
 
+std::string WriteTemp(const std::string& name, const std::string& bytes) {
+  const std::string path = TestTempDir() + name;
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
 // Export, then import the text again.
 TTuvaFile ExportAndImport(const TTuvaFile& f, const std::string& name) {
-  const std::string path = TestTempDir() + name;
-  EXPECT_EQ(ExportRot(f, path), "");
-  return Import(path);
+  return Import(WriteTemp(name, Text(f)));
 }
 
 }  // namespace
 
+// Every section of an imported survey survives the way out and back in,
+// including one with nothing after its header at the end of the model.
 TEST(ExportRot, ImportedSurveysComeBackTheSame) {
-  for (const std::string& path : {std::string(TUVA_FIXTURES_DIR "/rot/complete.rot"),
-                                 std::string(TUVA_SAMPLES_DIR "/mietusia-wyznia.rot")}) {
+  const std::string stations = "# SOURADNICE\nA 1 1 1\nB 2 1 1\nC 2 2 1\nD 1 2 1\n";
+  const std::string paths[] = {
+      TUVA_FIXTURES_DIR "/rot/complete.rot",
+      TUVA_SAMPLES_DIR "/mietusia-wyznia.rot",
+      WriteTemp("empty-last-polyline.rot",
+                stations + "# POLYGON\nA B C D\n# POLYLINE\n1 1 1\n# POLYLINE red\n# INFO\n"),
+      WriteTemp("empty-polyline-then-areas.rot", stations + "# POLYLINE\n# POLYGON\nA B C D\n"),
+      WriteTemp("info-after-empty-polyline.rot",
+                stations + "# POLYLINE\n# INFO\n\"# INFO\"\n\"\"\n"),
+  };
+  for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     const TTuvaFile f = Import(path);
     ExpectSameModel(f, ExportAndImport(f, "back.rot"));
@@ -209,9 +261,4 @@ TEST(ExportRot, AwkwardNamesAndStylesComeBackTheSame) {
   const TTuvaFile f = Import(path);
   ASSERT_EQ(f.Styles.size(), 8u);
   ExpectSameModel(f, ExportAndImport(f, "awkward-back.rot"));
-}
-
-TEST(ExportRot, FileErrorIsTheSystemsReason) {
-  const std::string path = TestTempDir() + "no/such/folder.rot";
-  EXPECT_EQ(ExportRot(TTuvaFile(), path), "No such file or directory");
 }

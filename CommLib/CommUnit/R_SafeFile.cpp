@@ -13,6 +13,9 @@ namespace {
 
 std::string Reason() { return std::strerror(errno); }
 
+// No errno value names this, so the reason is worded like the system's own.
+const char kNotRegularFile[] = "Not a regular file";
+
 mode_t FileModeFromUmask() {
   const mode_t mask = umask(0);
   umask(mask);
@@ -34,13 +37,17 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // Devices and pipes hold no content to protect and cannot be replaced by a
 // renamed file without destroying the device node, so they are written to.
+// Opening a pipe that nobody reads would wait for a reader for ever; opened
+// without waiting it fails at once (ENXIO). Once open, the writes wait as
+// usual, so a reader that is slower than the writer still gets every byte.
 bool WriteInPlace(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     error = Reason();
     return false;
   }
-  if (!WriteAll(fd, bytes)) {
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || !WriteAll(fd, bytes)) {
     error = Reason();
     close(fd);
     return false;
@@ -108,14 +115,23 @@ bool WriteFileReplacing(const std::filesystem::path& requested, std::string_view
 }
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting, so that a pipe with no writer does not hold the
+  // caller up before it is refused below; a regular file reads the same.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     error = Reason();
     return false;
   }
+  // Only a regular file has an end: a pipe may never close and a device
+  // like /dev/zero never runs dry.
   struct stat st {};
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : Reason();
+  if (fstat(fd, &st) != 0) {
+    error = Reason();
+    close(fd);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : kNotRegularFile;
     close(fd);
     return false;
   }

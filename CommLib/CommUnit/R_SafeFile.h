@@ -10,9 +10,13 @@
 // Returns true on success. On failure the target is untouched, the temporary
 // file is gone, and error holds the operating system's reason. A symbolic link
 // is followed (the link stays); a folder in the file's place is refused; a
-// device or pipe (say /dev/full or /dev/null) is written to directly.
+// device or pipe (say /dev/full or /dev/null) is written to directly, and a
+// pipe that nobody reads fails at once instead of waiting for a reader.
 bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes,
                         std::string& error);
 
-// Reads a whole file; on failure returns false with the operating system's reason.
+// Reads a whole file; on failure returns false with the operating system's
+// reason. Anything but a regular file (a folder, a pipe, a device such as
+// /dev/zero that never ends) is refused without reading, with the reason
+// "Is a directory" or "Not a regular file".
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error);

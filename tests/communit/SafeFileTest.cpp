@@ -1,7 +1,9 @@
 #include "R_SafeFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -84,9 +86,41 @@ TEST_F(SafeFileTest, DevicesAreWrittenInPlace) {
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
-TEST_F(SafeFileTest, ReadReportsMissingFilesAndFolders) {
-  std::string bytes, error;
-  EXPECT_FALSE(ReadWholeFile(dir / "none", bytes, error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(ReadWholeFile(dir, bytes, error));
+// A pipe nobody reads fails at once instead of waiting for a reader; one
+// with a reader gets the bytes.
+TEST_F(SafeFileTest, PipesAreWrittenOnlyWhenSomeoneReads) {
+  const fs::path fifo = dir / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string error;
+  EXPECT_FALSE(WriteFileReplacing(fifo, "bytes", error));
+  EXPECT_EQ(error, std::strerror(ENXIO));
+
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_TRUE(WriteFileReplacing(fifo, "bytes", error)) << error;
+  char buf[16] = {};
+  EXPECT_EQ(::read(reader, buf, sizeof buf), 5);
+  EXPECT_STREQ(buf, "bytes");
+  ::close(reader);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+// Only a regular file is read: a pipe may never end, nor may a device.
+TEST_F(SafeFileTest, ReadRefusesAllButRegularFiles) {
+  const fs::path fifo = dir / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    fs::path Path;
+    std::string Error;
+  };
+  const Case cases[] = {
+      {dir / "none", std::strerror(ENOENT)}, {dir, std::strerror(EISDIR)},
+      {fifo, "Not a regular file"},          {"/dev/zero", "Not a regular file"},
+      {"/dev/null", "Not a regular file"},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = "stale", error;
+    EXPECT_FALSE(ReadWholeFile(c.Path, bytes, error)) << c.Path;
+    EXPECT_EQ(error, c.Error) << c.Path;
+  }
 }

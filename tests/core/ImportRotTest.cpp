@@ -2,6 +2,8 @@
 // shots, the information text, the derived section data and the reading rules
 // that span lines (headers, comments, the last line).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ImportRotSupport.h"
 #include "TestTempDir.h"
@@ -250,13 +252,19 @@ TEST(ImportRot, ManyStationsAndShotsResolveToTheirOwnIndices) {
   }
 }
 
+// Whatever cannot be read as a whole file fails at once: a missing file, a
+// folder, a pipe nobody writes to and a device that never ends.
 TEST(ImportRot, UnreadableFile) {
-  const std::string missing = TestTempDir() + "no-such-file.rot";
-  const TImportResult r = ImportFile(missing);
-  EXPECT_EQ(r.Error, "chyba při čtení souboru " + missing);
-  EXPECT_EQ(r.Line, 0);
-  const TImportResult dir = ImportFile(TestTempDir());
-  EXPECT_EQ(dir.Error, "chyba při čtení souboru " + TestTempDir());
+  const std::string fifo = TestTempDir() + "pipe.rot";
+  ::unlink(fifo.c_str());
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path :
+       {TestTempDir() + "no-such-file.rot", TestTempDir(), fifo, std::string("/dev/zero")}) {
+    const TImportResult r = ImportFile(path);
+    EXPECT_EQ(r.Error, "chyba při čtení souboru " + path);
+    EXPECT_EQ(r.Line, 0) << path;
+  }
+  ::unlink(fifo.c_str());
 }
 
 }  // namespace

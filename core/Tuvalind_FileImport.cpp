@@ -4,6 +4,7 @@
 // the end. Names are looked up through hash indices, so the import takes time
 // in proportion to the size of the file.
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -266,20 +267,21 @@ void TRotImport::Run() {
 
 std::string TTuvaFile::ImportRot(const std::string& FileName, int& ErrorLine) {
   ErrorLine = 0;
+  // Reading and decoding can fail too (for want of memory); every failure
+  // becomes the returned text, with the line reached so far.
   std::string text;
-  {
+  std::optional<TRotImport> import;
+  try {
     std::string bytes, reason;
     if (!ReadWholeFile(FileName, bytes, reason)) return "chyba při čtení souboru " + FileName;
     text = DecodeTextBytes(std::move(bytes));
-  }
-  TRotImport import(*this, text);
-  try {
-    import.Run();
+    import.emplace(*this, text);
+    import->Run();
   } catch (const TRotError& e) {
-    ErrorLine = import.Counter();
+    ErrorLine = import->Counter();
     return e.Text;
   } catch (const std::exception& e) {
-    ErrorLine = import.Counter();
+    ErrorLine = import ? import->Counter() : 0;
     return e.what();
   }
   Changed = true;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <unordered_map>
 
 #include "M_Xml.h"
@@ -391,27 +392,29 @@ std::string TTuvaFile::Save(const std::string& aFileName, const std::string& Key
 }
 
 std::string TTuvaFile::Load(const std::string& aFileName, const std::string& Key) {
-  TXmlDocument doc;
-  bool read = false;
-  if (!Key.empty()) {
-    std::string bytes, error;
-    if (!ReadWholeFile(aFileName, bytes, error))
-      return "Cannot open file \"" + aFileName + "\": " + error;
-    TMemoryStream stream(std::move(bytes));
-    try {
+  // Reading, deciphering and parsing may raise (a key the cipher refuses,
+  // exhausted memory); the failure's own text is the result.
+  try {
+    TXmlDocument doc;
+    bool read = false;
+    if (!Key.empty()) {
+      std::string bytes, error;
+      if (!ReadWholeFile(aFileName, bytes, error))
+        return "Cannot open file \"" + aFileName + "\": " + error;
+      TMemoryStream stream(std::move(bytes));
       DecipherStream(Key, stream);
-    } catch (const EBlowfishKey& e) {
-      return e.what();
+      stream.SetPosition(0);
+      read = doc.LoadFromStream(stream);
+    } else {
+      read = doc.LoadFromFile(aFileName);
     }
-    stream.SetPosition(0);
-    read = doc.LoadFromStream(stream);
-  } else {
-    read = doc.LoadFromFile(aFileName);
+    if (!read) return "Reading error";
+    const IXmlNode& root = *doc.DocumentElement();
+    if (!SameTextAZ(root.Name(), "Tuvalind")) return "Unknown dokument element " + root.Name();
+    if (std::string e = TModelReader(*this).Run(root); !e.empty()) return e;
+  } catch (const std::exception& e) {
+    return e.what();
   }
-  if (!read) return "Reading error";
-  const IXmlNode& root = *doc.DocumentElement();
-  if (!SameTextAZ(root.Name(), "Tuvalind")) return "Unknown dokument element " + root.Name();
-  if (std::string e = TModelReader(*this).Run(root); !e.empty()) return e;
   FileName = aFileName;
   Changed = false;
   return {};

@@ -1,10 +1,9 @@
 // Text report verbs.
 #include "CliReportText.h"
 
-#include <cstdio>
-
 #include "CliModel.h"
 #include "CliReportArgs.h"
+#include "CliStdout.h"
 #include "CliVerbs.h"
 #include "R_Locale.h"
 
@@ -17,11 +16,10 @@ int RunTextReport(const std::vector<std::string>& args, TReportBuilder build) {
   int selSection;
   if (!SelectedSection(model.File, parsed, selSection)) return kExitUsage;
   InitDecimalSeparatorFromEnvironment();
-  std::string out;
+  TCliStdout out;
   for (const std::string& line : build(model.File, selSection)) {
-    out += line;
-    out += '\n';
+    out.Write(line);
+    out.Write("\n");
   }
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;
+  return out.Finish();
 }

@@ -1,10 +1,10 @@
 // The verb "info": counts, bounds and sections of a survey, one fact a line,
 // numbers written with "." and three decimals whatever the locale.
 #include <charconv>
-#include <cstdio>
 #include <string>
 
 #include "CliModel.h"
+#include "CliStdout.h"
 #include "CliVerbs.h"
 
 namespace {
@@ -49,8 +49,9 @@ int RunInfo(const std::vector<std::string>& args) {
   out += "bounds: " + Coord(f.Bounds.P1) + " " + Coord(f.Bounds.P2) + "\n";
   for (const TMainSection& s : f.MainSections)
     out += "section: " + s.Name + "\t" + std::to_string(s.Count) + "\t" + Coord(s.Coord) + "\n";
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;
+  TCliStdout stdOut;
+  stdOut.Write(out);
+  return stdOut.Finish();
 }
 
 const TCliVerb kInfo("info", "FILE", RunInfo);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,11 +43,14 @@ class ReportVerbs : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(Dir); }
 
-  // Runs tuvalind-cli with the arguments under the locale `lang` (LC_ALL).
-  TRun Run(const std::string& lang, const std::vector<std::string>& args) {
+  // Runs tuvalind-cli with the arguments under the locale `lang` (LC_ALL),
+  // its standard output going to stdoutTo (the file read back as Out when empty).
+  TRun Run(const std::string& lang, const std::vector<std::string>& args,
+           const std::string& stdoutTo = "") {
     std::string cmd = "env -u LC_NUMERIC -u LANG LC_ALL=" + Quoted(lang) + " " + Quoted(TUVA_CLI);
     for (const std::string& a : args) cmd += " " + Quoted(a);
-    cmd += " >" + Quoted((Dir / "out").string()) + " 2>" + Quoted((Dir / "err").string());
+    cmd += " >" + Quoted(stdoutTo.empty() ? (Dir / "out").string() : stdoutTo) + " 2>" +
+           Quoted((Dir / "err").string());
     const int raw = std::system(cmd.c_str());
     TRun r;
     r.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -181,5 +186,15 @@ TEST_F(ReportVerbs, UsageAndReadErrors) {
     const TRun r = Run("C", c.args);
     EXPECT_EQ(r.Status, c.status) << c.args.back();
     EXPECT_NE(r.Err, "") << c.args.back();
+  }
+}
+
+// A standard output that cannot take the text is an error with its reason.
+TEST_F(ReportVerbs, FullStandardOutputIsAnError) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"fieldbook", Survey}, {"stats", Survey}, {"info", Survey}}) {
+    const TRun r = Run("C", args, "/dev/full");
+    EXPECT_EQ(r.Status, 1) << args[0];
+    EXPECT_EQ(r.Err, std::string("-: ") + std::strerror(ENOSPC) + "\n") << args[0];
   }
 }

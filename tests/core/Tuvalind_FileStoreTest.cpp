@@ -367,6 +367,11 @@ TEST_F(ModelFileTest, LoadErrorTexts) {
        "Unkown line(0) style"},
       {Doc(twoPoints + "<SkinAreas><Wall/></SkinAreas>"),
        "Unkown skin area element  Tuvalind\\SkinAreas\\Wall"},
+      {Doc(twoPoints + "<SkinAreas><Area><B>B</B><C>B</C><D>A</D></Area></SkinAreas>"),
+       "Unkown area(0) A"},
+      {Doc(twoPoints + "<SkinAreas><Area><A>A</A><B>B</B><C>B</C><D>A</D></Area>"
+                       "<Area><A>b</A><B>Q</B><C>B</C><D>A</D></Area></SkinAreas>"),
+       "Unkown area(1) B"},
       {Doc(twoPoints + "<SkinAreas><Area><A>A</A><B>B</B><C>Q</C><D>A</D></Area></SkinAreas>"),
        "Unkown area(0) C"},
       {Doc(twoPoints + "<SkinAreas><Area><A>A</A><B>B</B><C>B</C><D></D></Area></SkinAreas>"),

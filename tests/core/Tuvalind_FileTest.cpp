@@ -65,6 +65,25 @@ TEST(SurveyModel, RecalcDerivesSectionCentresAndBounds) {
   EXPECT_TRUE(f.Bounds.P2 == TMapCoordF3d(100, 100, 100));
 }
 
+// A skin point widens the bounds by its Coord alone (not by its Delta), and
+// makes neither a section centre nor an element of its own.
+TEST(SurveyModel, RecalcBoundsHoldSkinPoints) {
+  TTuvaFile f = SmallModel();
+  const size_t elements = f.MakeElements().size();
+  TSkinPoint p;
+  p.Coord = {-50, 200, 0.25};
+  p.Delta = {1000, -1000, 1000};
+  f.SkinPoints = {p, TSkinPoint()};  // the second, at (0, 0, 0), is no point
+  TSkinLabel label;
+  label.Delta = {-3000, 3000, -3000};
+  f.SkinLabels = {label};
+  f.Recalc();
+  EXPECT_TRUE(f.Bounds.P1 == TMapCoordF3d(-50, 0, 0.25));
+  EXPECT_TRUE(f.Bounds.P2 == TMapCoordF3d(100, 200, 100));
+  EXPECT_TRUE(f.MainSections[0].Coord == TMapCoordF3d(1.5, 1, 10));
+  EXPECT_EQ(f.MakeElements().size(), elements);
+}
+
 TEST(SurveyModel, RecalcRoundsCentresToMillimetres) {
   TTuvaFile f;
   f.MainPoints = {Station("A", 0.0004, 0, 0), Station("B", 0.0001, 1, 1)};

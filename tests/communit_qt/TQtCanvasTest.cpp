@@ -142,6 +142,31 @@ TEST_F(QtCanvasTest, PaintsThroughACallersPainterAndRestoresIt) {
   EXPECT_EQ(At(30, 30), 0xFFFFFFFFu);  // an outline only
 }
 
+TEST_F(QtCanvasTest, ForgottenTextsArePreparedAnewAndDrawTheSame) {
+  TQtCanvas c(&Image);
+  const auto draw = [&c] {
+    c.BeginScene();
+    c.Clear(0xFFFFFFFF);
+    c.SetFillColor(0xFF000000);
+    c.SetFontSize(10);
+    c.SetFontStyle(fsNone);
+    c.FillText({5, 5, 195, 40}, "Dóm 12", false, 1, TTextAlign::Leading, TTextAlign::Leading);
+    c.SetFontStyle(fsBold);
+    c.FillText({5, 40, 195, 95}, "S", false, 0.5f, TTextAlign::Center, TTextAlign::Center);
+    c.EndScene();
+  };
+  draw();
+  const QImage first = Image.copy();
+  EXPECT_EQ(c.PreparedTextCount(), 2u);
+  const float width = c.TextWidth("S");
+  c.ForgetTexts();
+  EXPECT_EQ(c.PreparedTextCount(), 0u);
+  draw();
+  EXPECT_EQ(Image, first);
+  EXPECT_EQ(c.TextWidth("S"), width);
+  EXPECT_EQ(c.PreparedTextCount(), 2u);
+}
+
 TEST_F(QtCanvasTest, ReattachedCanvasDrawsOnTheNewDevice) {
   TQtCanvas c(&Image);
   c.BeginScene();

@@ -116,6 +116,16 @@ void TQtCanvas::Attach(QPainter* painter) {
   FExternal = painter;
 }
 
+void TQtCanvas::ForgetTexts() {
+  for (auto& entry : FFonts) entry.second->Texts.clear();
+}
+
+size_t TQtCanvas::PreparedTextCount() const {
+  size_t n = 0;
+  for (const auto& entry : FFonts) n += entry.second->Texts.size();
+  return n;
+}
+
 int TQtCanvas::PixelSize(float fontSize) {
   const int px = static_cast<int>(std::lround(fontSize * 96.0 / 72.0));
   return px < 1 ? 1 : px;
@@ -324,9 +334,10 @@ TQtCanvas::TFontEntry& TQtCanvas::CurrentFont() {
 TQtCanvas::TPrepared& TQtCanvas::Prepared(TFontEntry& font, std::string_view text) {
   auto it = font.Texts.find(text);
   if (it != font.Texts.end()) return it->second;
-  // The texts of one model are bounded; a canvas fed ever new texts forgets
-  // them all at once rather than grow without end.
-  constexpr size_t kMaxPrepared = 1u << 21;
+  // The labels of one survey are bounded (its owner forgets them when the
+  // survey changes); a canvas fed ever new texts forgets them all at once
+  // rather than grow without end.
+  constexpr size_t kMaxPrepared = 1u << 17;
   if (font.Texts.size() >= kMaxPrepared) font.Texts.clear();
   TPrepared prepared;
   const QString s = ToQString(text);

@@ -6,10 +6,11 @@
 // 16-pixel text on any device. An empty font name means DejaVu Sans.
 //
 // Text drawn without word wrap is laid out once and kept as a prepared
-// QStaticText, together with its width, for as long as the canvas lives; the
-// key is the font and the text, so a changed font or text simply prepares
-// anew. A long-lived canvas re-attached to each paint event's painter keeps
-// the prepared texts from frame to frame.
+// QStaticText, together with its width, until the owner forgets the prepared
+// texts (when the texts it draws change wholesale, e.g. another survey is
+// shown); the key is the font and the text, so a changed font or text simply
+// prepares anew. A long-lived canvas re-attached to each paint event's painter
+// keeps the prepared texts from frame to frame.
 #pragma once
 
 #include <QFont>
@@ -39,6 +40,11 @@ class TQtCanvas : public TCanvas {
   // Re-targets the canvas, keeping the prepared texts.
   void Attach(QPaintDevice* device);
   void Attach(QPainter* painter);
+
+  // Drops every prepared text; later texts are prepared anew and draw the same.
+  void ForgetTexts();
+  // How many prepared texts the canvas holds, over all fonts.
+  size_t PreparedTextCount() const;
 
   int Width() const override;
   int Height() const override;

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "R_SurveyGeometry.h"
 #include "RecordingCanvas.h"
 #include "Tuvalind_Paint.h"
 
@@ -35,7 +37,8 @@ TMapCube3d Box(TMapCoordF3d a, TMapCoordF3d b) {
   return x;
 }
 
-// One shot as a marker between the rear and the front pass: the only black line.
+// One shot as a marker between the rear and the front pass: the only black
+// line at full opacity.
 TElement Marker() {
   TElement e;
   e.ElementType = etMainLine;
@@ -54,8 +57,9 @@ TPasses Split(const TRecordingCanvas& c) {
       front = true;
       continue;
     }
+    // Only the overlays go into the passes, not the other elements.
     if (k.What == TCanvasCall::kBegin || k.What == TCanvasCall::kEnd ||
-        k.What == TCanvasCall::kClear)
+        k.What == TCanvasCall::kClear || k.Opacity == 1)
       continue;
     (front ? out.Front : out.Rear).push_back(k);
   }
@@ -162,8 +166,13 @@ TEST(Overlays, AxesFollowTheirBoxEdgesWithBoldLabels) {
   const TMapCoordF3d tips[3] = {{-3, -25, 13}, {-15, -13, 13}, {-15, -25, 1}};
   const char* names[3] = {"Y", "X", "-H"};
   const int edges[3] = {9, 12, 5};
+  // An area leaves its colour as the fill colour; the labels drawn after it
+  // are black all the same.
+  TElement area = Marker();
+  area.ElementType = etSkinArea;
+  area.Color = 0xFF00FF00;
   for (const TTuvaProjection& cam : {Cam(0, 10), Cam(300, -5), Cam(20, -5)}) {
-    const TPasses p = Paint(box, cam, Only(&TTuvaPaintSettings::SourSystem));
+    const TPasses p = Paint(box, cam, Only(&TTuvaPaintSettings::SourSystem), {Marker(), area});
     const int view = OverlayViewIndex(cam.Hor, cam.Vert);
     const TTransformation3d t = ViewTransformation(cam);
     size_t seen = 0;
@@ -183,6 +192,8 @@ TEST(Overlays, AxesFollowTheirBoxEdgesWithBoldLabels) {
       EXPECT_EQ(it->Rect, (TRectF{c.X - 100, c.Y - 100, c.X + 100, c.Y + 100}));
       EXPECT_EQ(it->State.FontStyle, fsBold);
       EXPECT_EQ(it->State.FontSize, 12);
+      EXPECT_EQ(it->State.FillColor, 0xFF000000u);
+      EXPECT_EQ(it->Opacity, 0.5f);
       EXPECT_EQ(it->HAlign, TTextAlign::Center);
       EXPECT_EQ(it->VAlign, TTextAlign::Center);
       seen += 2;
@@ -249,6 +260,54 @@ TEST(Overlays, RoseOnTheFarSideAndMissingAtVertZero) {
   EXPECT_EQ(above.Front[1].Points[1], above.Front[4].Points[1]);  // the head closes at the tip
   EXPECT_EQ(above.Front[5].Text, "S");
   EXPECT_EQ(above.Front[5].State.FontStyle, fsBold);
+}
+
+TEST(Overlays, RoseArrowTurnsByTheMeridianConvergenceOfTheBoxCentre) {
+  // A box in the national grid, where the convergence is some 4.5 degrees.
+  // Extents 100, 100, 120: L = 100 / 4 + 10 = 35.
+  const TMapCube3d box = Box({-745100, -1045700, 400}, {-745000, -1045600, 520});
+  const double L = 35;
+  const double c = MeridianConvergence(TMapCoordF{-745050, -1045650});
+  ASSERT_LT(c, -0.05);
+  const double ry = -745105 + L / 2, rx = -1045705 + L / 2, rh = 525, r = L / 4;
+  const double ten = 0.17453292519943295;
+  const TMapCoordF3d arrow[5] = {
+      {ry + r * std::sin(c), rx + r * std::cos(c), rh},
+      {ry - r * std::sin(c), rx - r * std::cos(c), rh},
+      {ry - L / 8 * std::sin(c + ten), rx - L / 8 * std::cos(c + ten), rh},
+      {ry - L / 8 * std::sin(c - ten), rx - L / 8 * std::cos(c - ten), rh},
+      {ry - r * std::sin(c), rx - r * std::cos(c), rh},
+  };
+  const TMapCoordF3d label(ry - 3 * L / 8 * std::sin(c), rx - 3 * L / 8 * std::cos(c), rh);
+  const auto near = [](TPointF a, TPointF b) {
+    return std::fabs(a.X - b.X) < 1e-3f && std::fabs(a.Y - b.Y) < 1e-3f;
+  };
+  for (const TTuvaProjection& base : {Cam(35, 40, 3), Cam(200, -25, 3)}) {
+    TTuvaProjection cam = base;
+    cam.Center = box.Center();
+    const TPasses p = Paint(box, cam, Only(&TTuvaPaintSettings::Ruzice));
+    const std::vector<TCanvasCall>& rose = cam.Vert > 0 ? p.Front : p.Rear;
+    ASSERT_EQ(rose.size(), 6u) << cam.Vert;
+    const TTransformation3d t = ViewTransformation(cam);
+    const TPointF centre = ToScreen(t, {ry + r, rx, rh}, 1004, 604);
+    EXPECT_TRUE(near(rose[0].Points[0], centre));
+    for (int i = 0; i < 4; ++i) {
+      const TCanvasCall& line = rose[1 + i];
+      ASSERT_EQ(line.What, TCanvasCall::kLine);
+      EXPECT_TRUE(near(line.Points[0], ToScreen(t, arrow[i], 1004, 604))) << "line " << i;
+      EXPECT_TRUE(near(line.Points[1], ToScreen(t, arrow[i + 1], 1004, 604))) << "line " << i;
+      EXPECT_EQ(line.State.StrokeColor, 0xFFFFFF00u);
+    }
+    const TCanvasCall& s = rose[5];
+    ASSERT_EQ(s.What, TCanvasCall::kText);
+    EXPECT_EQ(s.Text, "S");
+    const TPointF at = ToScreen(t, label, 1004, 604);
+    EXPECT_TRUE(near({s.Rect.Left + 100, s.Rect.Top + 100}, at));
+    EXPECT_TRUE(near({s.Rect.Right - 100, s.Rect.Bottom - 100}, at));
+    EXPECT_EQ(s.State.FillColor, 0xFF000000u);
+    EXPECT_EQ(s.State.FontSize, 12);
+    EXPECT_EQ(s.Opacity, 0.5f);
+  }
 }
 
 TEST(Overlays, ScaleBarRows) {

@@ -127,6 +127,81 @@ TEST(TuvaPaint, ElementsAtFullOpacityBetweenRearAndFrontOverlays) {
     }
 }
 
+// Which part of the frame a drawing call belongs to, told by what it draws:
+// the elements at full opacity; among the overlays the box edges (yellow,
+// thickness 1, on an edge of the grown box), the grid (the other thin yellow
+// lines), the axes (thick yellow lines from the axis origin, their labels),
+// the rose (its circle, its other thick lines, "S"), the floor projection
+// (grey) and the scale bar (its rectangles and labels).
+std::string PartOf(const TCanvasCall& k, const std::vector<std::pair<TPointF, TPointF>>& edges,
+                   TPointF origin) {
+  if (k.Opacity == 1.0f) return "elements";
+  switch (k.What) {
+    case TCanvasCall::kPolygon:
+      return "rose";
+    case TCanvasCall::kFillRect:
+    case TCanvasCall::kRect:
+      return "scale";
+    case TCanvasCall::kText:
+      if (k.Text == "Y" || k.Text == "X" || k.Text == "-H") return "axes";
+      return k.Text == "S" ? "rose" : "scale";
+    case TCanvasCall::kLine:
+      if (k.State.StrokeColor == 0xFF808080) return "floor";
+      if (k.State.StrokeThickness == 3) return k.Points[0] == origin ? "axes" : "rose";
+      for (const auto& [a, b] : edges)
+        if (k.Points[0] == a && k.Points[1] == b) return "box";
+      return "grid";
+    default:
+      return "?";
+  }
+}
+
+TEST(TuvaPaint, FrameSequenceOfTheOverlays) {
+  // The grown box runs from (-26, -22, -9) to (28, 19, 11): its sides lie off
+  // the multiples of 10, so no grid line coincides with a box edge.
+  TMapCube3d box;
+  box.P1 = {-21, -17, -4};
+  box.P2 = {23, 14, 6};
+  const double y0 = -26, y1 = 28, x0 = -22, x1 = 19, h0 = -9, h1 = 11;
+  const TMapCoordF3d corners[12][2] = {
+      {{y0, x0, h0}, {y1, x0, h0}}, {{y1, x0, h0}, {y1, x1, h0}}, {{y1, x1, h0}, {y0, x1, h0}},
+      {{y0, x1, h0}, {y0, x0, h0}}, {{y0, x0, h0}, {y0, x0, h1}}, {{y1, x0, h0}, {y1, x0, h1}},
+      {{y1, x1, h0}, {y1, x1, h1}}, {{y0, x1, h0}, {y0, x1, h1}}, {{y0, x0, h1}, {y1, x0, h1}},
+      {{y1, x0, h1}, {y1, x1, h1}}, {{y1, x1, h1}, {y0, x1, h1}}, {{y0, x1, h1}, {y0, x0, h1}}};
+  // Each view sees axes both behind and in front of the model: from above
+  // with Hor 300 only "-H" lies behind, from below with Hor 0 only "Y".
+  const struct {
+    double Hor, Vert;
+    std::vector<std::string> Parts;
+  } cases[] = {
+      {300, 30, {"box", "grid", "axes", "floor", "elements", "box", "axes", "rose", "scale"}},
+      {0, -30, {"box", "grid", "axes", "rose", "elements", "floor", "box", "axes", "scale"}},
+      {300, 0, {"box", "grid", "axes", "floor", "elements", "box", "axes", "scale"}},
+  };
+  for (const auto& k : cases) {
+    TTuvaProjection cam;
+    cam.Zoom = 8;
+    cam.Hor = k.Hor;
+    cam.Vert = k.Vert;
+    const TTransformation3d t = ViewTransformation(cam);
+    std::vector<std::pair<TPointF, TPointF>> edges;
+    for (const auto& [a, b] : corners)
+      edges.emplace_back(ToScreen(t, a, 1004, 604), ToScreen(t, b, 1004, 604));
+    const TPointF origin = ToScreen(t, {y0, x0, h1}, 1004, 604);
+
+    TElements els = {Line({-3, 2, 1}, {4, -1, 2}, 0), Point({0, 0, 0}, "1", "vchod")};
+    TRecordingCanvas c;
+    TuvaPaint(c, els, box, cam, DefaultPaintSettings);
+    std::vector<std::string> parts;
+    for (const TCanvasCall& call : c.Calls) {
+      if (!IsDrawing(call)) continue;
+      const std::string part = PartOf(call, edges, origin);
+      if (parts.empty() || parts.back() != part) parts.push_back(part);
+    }
+    EXPECT_EQ(parts, k.Parts) << "Hor " << k.Hor << " Vert " << k.Vert;
+  }
+}
+
 // The order the library heap sort gives when it exchanges whole records.
 TElements HeapSortedWhole(TElements els, const TTransformation3d& t) {
   HeapSort(

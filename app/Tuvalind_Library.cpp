@@ -38,7 +38,11 @@ std::vector<std::string> ListLibrary(const std::string& dataFolder) {
   fs::directory_iterator it(dataFolder, ec);
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     const fs::path& p = it->path();
-    if (p.extension() == ".3rk" && it->is_regular_file(ec)) names.push_back(p.stem().string());
+    // An entry that cannot be examined (a broken link) is left out; the
+    // listing goes on.
+    std::error_code entryError;
+    if (p.extension() == ".3rk" && it->is_regular_file(entryError))
+      names.push_back(p.stem().string());
   }
   return names;
 }

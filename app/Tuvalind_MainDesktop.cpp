@@ -128,6 +128,8 @@ void TTuvalindMainDlg::RefreshModel() {
   if (!FFile.FileName.empty()) caption += " - " + EntryNameOf(FFile.FileName);
   setWindowTitle(QString::fromStdString(caption));
   FElements.clear();
+  // The labels prepared for the previous model are of no further use.
+  FCanvas->ForgetTexts();
   FFile.Recalc();
   FElements = FFile.MakeElements();
   FBounds = FFile.Bounds;

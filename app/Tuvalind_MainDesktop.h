@@ -68,7 +68,18 @@ class TTuvalindMainDlg : public QMainWindow {
   void ZoomOutMnuClick();
   void ClearProjMnuClick();
   void AllSettingsMnuClick();
-  void SwitchMnuClick(QAction* sender);
+  // One per display switch: the switch follows its item's tick.
+  void KvadrMnuClick();
+  void SourSystemMnuClick();
+  void SitMnuClick();
+  void PrumetMnuClick();
+  void OblastiMnuClick();
+  void BodyMnuClick();
+  void JmenaBoduMnuClick();
+  void PopiskyBoduMnuClick();
+  void PovrchMnuClick();
+  void MeritkoMnuClick();
+  void RuziceMnuClick();
 
   // "Informace": the report windows, shown modally.
   void MerZapisnikMnuClick();
@@ -131,6 +142,10 @@ class TTuvalindMainDlg : public QMainWindow {
   QAction* FileInfoMnu = nullptr;
   QAction* AboutMnu = nullptr;
 
+  // The paint box's canvas, which keeps the prepared label texts of the model
+  // shown.
+  const TQtCanvas& PaintCanvas() const { return *FCanvas; }
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -154,6 +169,8 @@ class TTuvalindMainDlg : public QMainWindow {
   void ShowEmptyModel();
   // The switch of FSettings that a "Zobrazení" item stands for.
   bool* SwitchOf(QAction* item);
+  // A switch item ticked itself: the switch follows the tick.
+  void FollowTick(QAction* item, bool& sw);
 
   std::string FProgramFile;
   TOpenDialog FOpenDialog;

@@ -2,7 +2,8 @@
 // the data folder, opening and removing library entries, and the choice of a
 // section.
 #include <QAction>
-#include <QFileDialog>
+#include <filesystem>
+#include <system_error>
 
 #include "R_Messages.h"
 #include "Tuvalind_FileKey.h"
@@ -27,13 +28,19 @@ void TTuvalindMainDlg::OpenFileClick(QAction* sender) {
       return;
     }
   }
-  FFile.Clear();
-  const std::string error = FFile.Load(path, kTuvaFileKey);
+  // The file is read into a model of its own: a file that fails part-way
+  // leaves a half-filled model, which nothing may draw or pick from.
+  TTuvaFile loaded;
+  loaded.Clear();
+  const std::string error = loaded.Load(path, kTuvaFileKey);
   if (!error.empty()) {
-    MessageError("Chyba při čtení souboru<br>" + path + "<br>" + error);
+    // The window shows no model before the message, which is modal while the
+    // timer keeps painting.
     ShowEmptyModel();
+    MessageError("Chyba při čtení souboru<br>" + path + "<br>" + error);
     return;
   }
+  FFile = std::move(loaded);
   LoadSettings(false);
   RefreshModel();
   BuildSectionsMenu();
@@ -59,23 +66,25 @@ void TTuvalindMainDlg::ImportMnuClick() {
   }
   const std::string name = EntryNameOf(source);
   const std::string target = ModelFileOf(FProgramFile, name);
-  if (std::filesystem::exists(target) &&
-      !MessageQuestion("Přepsat existující soubor " + name + "?"))
-    return;
+  // A target whose presence cannot be checked counts as present: nothing is
+  // replaced without the user's consent.
+  std::error_code ec;
+  const bool present = std::filesystem::exists(target, ec) || ec;
+  if (present && !MessageQuestion("Přepsat existující soubor " + name + "?")) return;
 
   TTuvaFile imported;
   imported.Clear();
   int errorLine = 0;
   std::string error = imported.ImportRot(source, errorLine);
   if (!error.empty()) {
-    MessageError("Chyba importu " + name + "<br>" + std::to_string(errorLine) + ": " + error);
     ShowEmptyModel();
+    MessageError("Chyba importu " + name + "<br>" + std::to_string(errorLine) + ": " + error);
     return;
   }
   switch (StoreModelReplacing(imported, target, kTuvaFileKey, error)) {
     case TStoreResult::SaveFailed:
-      MessageError("Error save file " + name + "<br>" + error);
       ShowEmptyModel();
+      MessageError("Error save file " + name + "<br>" + error);
       return;
     case TStoreResult::ReplaceFailed:
       MessageError("Chyba při mazání souboru " + name);

@@ -62,23 +62,22 @@ void TTuvalindMainDlg::CreateMenus() {
       command(ProjMnu, "Zahájit novou animaci", &TTuvalindMainDlg::ClearProjMnuClick);
 
   SettingsMnu = bar->addMenu(QString::fromUtf8("Zobrazení"));
-  auto toggle = [this](const char* caption) {
-    QAction* a = SettingsMnu->addAction(QString::fromUtf8(caption));
+  auto toggle = [&command, this](const char* caption, void (TTuvalindMainDlg::*handler)()) {
+    QAction* a = command(SettingsMnu, caption, handler);
     a->setCheckable(true);
-    connect(a, &QAction::triggered, this, [this, a] { SwitchMnuClick(a); });
     return a;
   };
-  KvadrMnu = toggle("Obalový kvádr");
-  SourSystemMnu = toggle("Souřadnicový systém");
-  SitMnu = toggle("Souřadnicová síť ve stínu");
-  PrumetMnu = toggle("Průmět spojnic do stínu");
-  OblastiMnu = toggle("Popisky oblastí");
-  BodyMnu = toggle("Zvýraznit body");
-  JmenaBoduMnu = toggle("Čísla bodů");
-  PopiskyBoduMnu = toggle("Popisky bodů");
-  PovrchMnu = toggle("Vrstevnice a detaily povrchu");
-  MeritkoMnu = toggle("Měřítko");
-  RuziceMnu = toggle("Mapová růžice");
+  KvadrMnu = toggle("Obalový kvádr", &TTuvalindMainDlg::KvadrMnuClick);
+  SourSystemMnu = toggle("Souřadnicový systém", &TTuvalindMainDlg::SourSystemMnuClick);
+  SitMnu = toggle("Souřadnicová síť ve stínu", &TTuvalindMainDlg::SitMnuClick);
+  PrumetMnu = toggle("Průmět spojnic do stínu", &TTuvalindMainDlg::PrumetMnuClick);
+  OblastiMnu = toggle("Popisky oblastí", &TTuvalindMainDlg::OblastiMnuClick);
+  BodyMnu = toggle("Zvýraznit body", &TTuvalindMainDlg::BodyMnuClick);
+  JmenaBoduMnu = toggle("Čísla bodů", &TTuvalindMainDlg::JmenaBoduMnuClick);
+  PopiskyBoduMnu = toggle("Popisky bodů", &TTuvalindMainDlg::PopiskyBoduMnuClick);
+  PovrchMnu = toggle("Vrstevnice a detaily povrchu", &TTuvalindMainDlg::PovrchMnuClick);
+  MeritkoMnu = toggle("Měřítko", &TTuvalindMainDlg::MeritkoMnuClick);
+  RuziceMnu = toggle("Mapová růžice", &TTuvalindMainDlg::RuziceMnuClick);
   SettingsMnu->addSeparator();
   AllSettingsMnu =
       command(SettingsMnu, "Zaponout všechno", &TTuvalindMainDlg::AllSettingsMnuClick);
@@ -149,10 +148,22 @@ bool* TTuvalindMainDlg::SwitchOf(QAction* item) {
 }
 
 // The switch items tick themselves; the switch follows the tick.
-void TTuvalindMainDlg::SwitchMnuClick(QAction* sender) {
-  if (bool* sw = SwitchOf(sender)) *sw = sender->isChecked();
+void TTuvalindMainDlg::FollowTick(QAction* item, bool& sw) {
+  sw = item->isChecked();
   Repaint();
 }
+
+void TTuvalindMainDlg::KvadrMnuClick() { FollowTick(KvadrMnu, FSettings.Kvadr); }
+void TTuvalindMainDlg::SourSystemMnuClick() { FollowTick(SourSystemMnu, FSettings.SourSystem); }
+void TTuvalindMainDlg::SitMnuClick() { FollowTick(SitMnu, FSettings.Sit); }
+void TTuvalindMainDlg::PrumetMnuClick() { FollowTick(PrumetMnu, FSettings.Prumet); }
+void TTuvalindMainDlg::OblastiMnuClick() { FollowTick(OblastiMnu, FSettings.Oblasti); }
+void TTuvalindMainDlg::BodyMnuClick() { FollowTick(BodyMnu, FSettings.Body); }
+void TTuvalindMainDlg::JmenaBoduMnuClick() { FollowTick(JmenaBoduMnu, FSettings.JmenaBodu); }
+void TTuvalindMainDlg::PopiskyBoduMnuClick() { FollowTick(PopiskyBoduMnu, FSettings.PopiskyBodu); }
+void TTuvalindMainDlg::PovrchMnuClick() { FollowTick(PovrchMnu, FSettings.Povrch); }
+void TTuvalindMainDlg::MeritkoMnuClick() { FollowTick(MeritkoMnu, FSettings.Meritko); }
+void TTuvalindMainDlg::RuziceMnuClick() { FollowTick(RuziceMnu, FSettings.Ruzice); }
 
 void TTuvalindMainDlg::RotateMnuClick() { FRotate = RotateMnu->isChecked(); }
 

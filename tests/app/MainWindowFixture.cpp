@@ -19,6 +19,7 @@ void MainWindowTest::SetUp() {
   FProgram = (FRoot / "tuvalind").string();
   FOldHandler = SetMessageHandler([this](TMessageKind kind, const std::string& text) {
     Messages.push_back({kind, text});
+    if (WhileShown) WhileShown({kind, text});
     if (kind != TMessageKind::Question) return true;
     const bool answer = !Answers.empty() && Answers.front();
     if (!Answers.empty()) Answers.pop_front();

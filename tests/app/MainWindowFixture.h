@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ class MainWindowTest : public ::testing::Test {
 
   std::vector<TShownMessage> Messages;
   std::deque<bool> Answers;  // answers to the questions, in order; "Ne" when none is left
+  // Runs while a message is shown, as the window's timer and events would.
+  std::function<void(const TShownMessage&)> WhileShown;
 
  private:
   std::filesystem::path FRoot;

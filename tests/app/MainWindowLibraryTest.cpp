@@ -4,6 +4,10 @@
 #include <filesystem>
 
 #include "MainWindowFixture.h"
+#include "TQtCanvas.h"
+#include "Tuvalind_File.h"
+#include "Tuvalind_FileKey.h"
+#include "Tuvalind_PaintBox.h"
 
 namespace fs = std::filesystem;
 
@@ -276,6 +280,178 @@ TEST_F(MainWindowTest, SectionMenuMovesTheCentreAndItsTick) {
   EXPECT_EQ(w->FSettings.SelSection, -1);
   EXPECT_EQ(Ticked(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
   EXPECT_EQ(Status(*w).find("sekce"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, WhileAFailedOpenIsReportedNoModelIsShown) {
+  MakeLibraryFile("jeskyne");
+  // Its points read well, then a shot names a point the file lacks: the load
+  // fails with part of the model read.
+  TTuvaFile broken;
+  int line = 0;
+  ASSERT_EQ(broken.ImportRot(Fixture("jeskyne.rot"), line), "");
+  broken.MainLines.back().A = static_cast<int>(broken.MainPoints.size());
+  ASSERT_EQ(broken.Save(LibraryFile("vadny"), kTuvaFileKey), "");
+
+  auto w = Start();
+  w->OpenFileClick(Entry(w->OpenMenu, "jeskyne"));
+  ASSERT_FALSE(w->FFile.MainPoints.empty());
+  int ticks = 0;
+  WhileShown = [&](const TShownMessage& m) {
+    if (m.Kind != TMessageKind::Error) return;
+    // The message is modal; the timer goes on painting and picking.
+    w->FMouseLastPos = {502, 300};
+    w->RotateTimerTimer();
+    ++ticks;
+    EXPECT_TRUE(w->FFile.MainPoints.empty());
+    EXPECT_TRUE(w->FFile.MainLines.empty());
+    EXPECT_TRUE(w->FElements.empty());
+    EXPECT_EQ(w->FMouseLastInfo, -1);
+    EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0");
+    EXPECT_EQ(Captions(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
+  };
+  w->OpenFileClick(Entry(w->OpenMenu, "vadny"));
+  WhileShown = nullptr;
+  EXPECT_EQ(ticks, 1);
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].Text.rfind("Chyba při čtení souboru<br>" + LibraryFile("vadny") +
+                                       "<br>Unkown line(",
+                                   0),
+            0u)
+      << Messages[0].Text;
+  EXPECT_TRUE(w->FFile.FileName.empty());
+  EXPECT_TRUE(w->FProj.Center.IsNull());
+  EXPECT_TRUE(w->FRotate && w->FZoomAni);
+}
+
+TEST_F(MainWindowTest, ImportThatCannotBeStoredLeavesNoModelAndLaterImportsWork) {
+  MakeLibraryFile("druha");
+  auto w = Start();
+  w->OpenFileClick(Entry(w->OpenMenu, "druha"));
+  // The import is written beside its library file first; a folder stands
+  // in the way of that file.
+  fs::create_directories(DataFolder() + ".jeskyne.3rk.new");
+  Import(*w, Fixture("jeskyne.rot"));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].Kind, TMessageKind::Error);
+  const std::string prefix = "Error save file jeskyne<br>";
+  EXPECT_EQ(Messages[0].Text.rfind(prefix, 0), 0u) << Messages[0].Text;
+  EXPECT_GT(Messages[0].Text.size(), prefix.size()) << "the reason follows";
+  EXPECT_FALSE(fs::exists(LibraryFile("jeskyne")));
+  EXPECT_TRUE(w->FFile.FileName.empty());
+  EXPECT_FALSE(w->FFile.Changed);
+  EXPECT_TRUE(w->FFile.MainPoints.empty());
+  EXPECT_TRUE(w->FElements.empty());
+  EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0");
+  EXPECT_EQ(Captions(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
+  EXPECT_EQ(Captions(w->OpenMenu), std::vector<std::string>{"druha"});
+
+  Messages.clear();
+  Import(*w, Fixture("jeskyne.rot"));
+  EXPECT_TRUE(Messages.empty()) << Messages[0].Text;
+  EXPECT_EQ(w->FFile.FileName, LibraryFile("jeskyne"));
+  EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0 - jeskyne");
+  EXPECT_EQ(Captions(w->SectionsMnu), kSections);
+}
+
+TEST_F(MainWindowTest, ChangedModelThatCannotBeSavedKeepsTheWindowAsItIs) {
+  MakeLibraryFile("druha");
+  auto w = Start();
+  Import(*w, Fixture("jeskyne.rot"));
+  w->FFile.Changed = true;
+  w->FProj.Hor = 33;
+  // A folder takes the place of the open model's file, so saving it fails.
+  fs::remove(LibraryFile("jeskyne"));
+  fs::create_directories(LibraryFile("jeskyne"));
+  const struct {
+    std::function<void()> Command;
+    std::string Prefix;
+  } cases[] = {
+      {[&] { w->OpenFileClick(Entry(w->OpenMenu, "druha")); },
+       "Chyba při zápisu souboru<br>" + LibraryFile("jeskyne") + "<br>"},
+      {[&] { Import(*w, Fixture("jeskyne.rot")); }, "Error saving file jeskyne.3rk<br>"},
+  };
+  for (const auto& k : cases) {
+    Messages.clear();
+    k.Command();
+    ASSERT_EQ(Messages.size(), 1u) << k.Prefix;
+    EXPECT_EQ(Messages[0].Kind, TMessageKind::Error);
+    EXPECT_EQ(Messages[0].Text.rfind(k.Prefix, 0), 0u) << Messages[0].Text;
+    EXPECT_GT(Messages[0].Text.size(), k.Prefix.size()) << "the reason follows";
+    EXPECT_EQ(w->FFile.FileName, LibraryFile("jeskyne"));
+    EXPECT_TRUE(w->FFile.Changed);
+    EXPECT_FALSE(w->FElements.empty());
+    EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0 - jeskyne");
+    EXPECT_EQ(Captions(w->SectionsMnu), kSections);
+    EXPECT_EQ(w->FProj.Hor, 33);
+  }
+  EXPECT_TRUE(fs::exists(LibraryFile("druha")));
+}
+
+TEST_F(MainWindowTest, LibraryFileThatCannotBeRemovedIsReported) {
+  const struct {
+    const char* Case;
+    std::function<void(const std::string&)> Spoil;
+  } cases[] = {
+      {"removed outside the program", [](const std::string& path) { fs::remove(path); }},
+      {"replaced by a folder that is not empty",
+       [](const std::string& path) {
+         fs::remove(path);
+         WriteBytes(path + "/inside", "x");
+       }},
+  };
+  for (const auto& k : cases) {
+    MakeLibraryFile("druha");
+    auto w = Start();
+    Import(*w, Fixture("jeskyne.rot"));
+    k.Spoil(LibraryFile("druha"));
+    Messages.clear();
+    Answers = {true};
+    w->DeleteClick(Entry(w->DeleteMnu, "druha"));
+    ASSERT_EQ(Messages.size(), 2u) << k.Case;
+    EXPECT_EQ(Messages[0].Text, "Odebrat soubor druha?");
+    EXPECT_EQ(Messages[1].Kind, TMessageKind::Error);
+    EXPECT_EQ(Messages[1].Text, "Chyba při mazání souboru druha");
+    // Nothing else changed, the menus included.
+    EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0 - jeskyne") << k.Case;
+    EXPECT_EQ(Captions(w->SectionsMnu), kSections);
+    EXPECT_EQ(Captions(w->DeleteMnu).size(), 2u);
+    w.reset();
+    std::error_code ec;
+    fs::remove_all(LibraryFile("druha"), ec);
+    fs::remove(LibraryFile("jeskyne"), ec);
+  }
+}
+
+TEST_F(MainWindowTest, TargetThatCannotBeExaminedIsTreatedAsPresent) {
+  // A link to itself: asking whether the file exists fails with an error.
+  fs::create_directories(DataFolder());
+  fs::create_symlink("jeskyne.3rk", LibraryFile("jeskyne"));
+  MakeLibraryFile("druha");
+  auto w = Start();
+  EXPECT_EQ(Captions(w->OpenMenu), std::vector<std::string>{"druha"});
+  Answers = {false};
+  Import(*w, Fixture("jeskyne.rot"));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].Text, "Přepsat existující soubor jeskyne?");
+  EXPECT_TRUE(w->FFile.FileName.empty());
+  Answers = {true};
+  Import(*w, Fixture("jeskyne.rot"));
+  ASSERT_EQ(Messages.size(), 2u);
+  EXPECT_EQ(w->FFile.FileName, LibraryFile("jeskyne"));
+  EXPECT_TRUE(fs::is_regular_file(LibraryFile("jeskyne")));
+}
+
+TEST_F(MainWindowTest, ChangingTheModelForgetsThePreparedLabels) {
+  MakeLibraryFile("druha");
+  auto w = Start();
+  Import(*w, Fixture("jeskyne.rot"));
+  w->PaintBox->grab();  // one paint of the scene with its labels
+  ASSERT_GT(w->PaintCanvas().PreparedTextCount(), 0u);
+  // Hidden, the window paints nothing that would prepare texts again.
+  w->hide();
+  w->OpenFileClick(Entry(w->OpenMenu, "druha"));
+  ASSERT_EQ(Caption(*w), "Tuvalind ver. 1.0 - druha");
+  EXPECT_EQ(w->PaintCanvas().PreparedTextCount(), 0u);
 }
 
 }  // namespace

@@ -60,30 +60,43 @@ TEST_F(MainWindowTest, MenusCarryTheirShortCutsAndTicks) {
 
 TEST_F(MainWindowTest, EachDisplaySwitchFollowsItsTick) {
   auto w = Start();
-  const std::pair<QAction*, bool TTuvaPaintSettings::*> items[] = {
-      {w->KvadrMnu, &TTuvaPaintSettings::Kvadr},
-      {w->SourSystemMnu, &TTuvaPaintSettings::SourSystem},
-      {w->SitMnu, &TTuvaPaintSettings::Sit},
-      {w->PrumetMnu, &TTuvaPaintSettings::Prumet},
-      {w->OblastiMnu, &TTuvaPaintSettings::Oblasti},
-      {w->BodyMnu, &TTuvaPaintSettings::Body},
-      {w->JmenaBoduMnu, &TTuvaPaintSettings::JmenaBodu},
-      {w->PopiskyBoduMnu, &TTuvaPaintSettings::PopiskyBodu},
-      {w->PovrchMnu, &TTuvaPaintSettings::Povrch},
-      {w->MeritkoMnu, &TTuvaPaintSettings::Meritko},
-      {w->RuziceMnu, &TTuvaPaintSettings::Ruzice},
+  using THandler = void (TTuvalindMainDlg::*)();
+  const struct {
+    QAction* Item;
+    bool TTuvaPaintSettings::*Switch;
+    THandler Handler;
+  } items[] = {
+      {w->KvadrMnu, &TTuvaPaintSettings::Kvadr, &TTuvalindMainDlg::KvadrMnuClick},
+      {w->SourSystemMnu, &TTuvaPaintSettings::SourSystem, &TTuvalindMainDlg::SourSystemMnuClick},
+      {w->SitMnu, &TTuvaPaintSettings::Sit, &TTuvalindMainDlg::SitMnuClick},
+      {w->PrumetMnu, &TTuvaPaintSettings::Prumet, &TTuvalindMainDlg::PrumetMnuClick},
+      {w->OblastiMnu, &TTuvaPaintSettings::Oblasti, &TTuvalindMainDlg::OblastiMnuClick},
+      {w->BodyMnu, &TTuvaPaintSettings::Body, &TTuvalindMainDlg::BodyMnuClick},
+      {w->JmenaBoduMnu, &TTuvaPaintSettings::JmenaBodu, &TTuvalindMainDlg::JmenaBoduMnuClick},
+      {w->PopiskyBoduMnu, &TTuvaPaintSettings::PopiskyBodu,
+       &TTuvalindMainDlg::PopiskyBoduMnuClick},
+      {w->PovrchMnu, &TTuvaPaintSettings::Povrch, &TTuvalindMainDlg::PovrchMnuClick},
+      {w->MeritkoMnu, &TTuvaPaintSettings::Meritko, &TTuvalindMainDlg::MeritkoMnuClick},
+      {w->RuziceMnu, &TTuvaPaintSettings::Ruzice, &TTuvalindMainDlg::RuziceMnuClick},
   };
-  for (const auto& [item, sw] : items) {
+  for (const auto& k : items) {
     const TTuvaPaintSettings before = w->FSettings;
-    item->trigger();
-    EXPECT_FALSE(w->FSettings.*sw) << item->text().toStdString();
-    EXPECT_FALSE(item->isChecked());
-    for (const auto& [other, otherSw] : items)
-      if (other != item) {
-        EXPECT_EQ(w->FSettings.*otherSw, before.*otherSw);
+    k.Item->trigger();
+    EXPECT_FALSE(w->FSettings.*k.Switch) << k.Item->text().toStdString();
+    EXPECT_FALSE(k.Item->isChecked());
+    for (const auto& other : items)
+      if (other.Item != k.Item) {
+        EXPECT_EQ(w->FSettings.*other.Switch, before.*other.Switch);
       }
-    item->trigger();
-    EXPECT_TRUE(w->FSettings.*sw);
+    k.Item->trigger();
+    EXPECT_TRUE(w->FSettings.*k.Switch);
+    // The named handler copies its own item's tick, whoever calls it.
+    k.Item->setChecked(false);
+    ((*w).*k.Handler)();
+    EXPECT_FALSE(w->FSettings.*k.Switch) << k.Item->text().toStdString();
+    k.Item->setChecked(true);
+    ((*w).*k.Handler)();
+    EXPECT_TRUE(w->FSettings.*k.Switch);
   }
   w->SitMnu->trigger();
   w->RuziceMnu->trigger();

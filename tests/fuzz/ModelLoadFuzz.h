@@ -1,6 +1,7 @@
 // What the model-file targets share: Load reads only from a file, so each
-// input is written to a file of this process, loaded under the library's key,
-// and a model that loads is then held to the promises of a successful Load.
+// input is written to a file of this process (in TMPDIR), loaded under the
+// library's key and removed again, and a model that loads is then held to the
+// promises of a successful Load.
 #pragma once
 
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ReaderHeap.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_FileKey.h"
 
@@ -26,7 +28,13 @@ inline void LoadModelBytes(const std::string& bytes) {
     return;
   }
   TTuvaFile model;
-  if (!model.Load(path, kTuvaFileKey).empty()) return;
+  std::string error;
+  {
+    const TReaderHeap heap;
+    error = model.Load(path, kTuvaFileKey);
+  }
+  std::remove(path.c_str());
+  if (!error.empty()) return;
   // Every reference that Load resolved by name must be a valid index.
   auto inRange = [](int i, size_t n) { return i >= 0 && static_cast<size_t>(i) < n; };
   auto styleOk = [&](int s) { return s == -1 || inRange(s, model.Styles.size()); };

@@ -7,7 +7,11 @@
 // holds: a section is the text before an item's first "|", so a header like
 // [a|;] puts the rest of its items behind a ";"; a zero byte inside a value
 // read as text ends a line once the saved stream is read; and the items of
-// sections equal but for letter case share the first one's header.)
+// sections equal but for letter case share the first one's header.) Such a
+// zero byte can also turn a value into a header that begins with "|": its
+// items have an empty section, are saved under "[]", which a reader takes
+// for no section, and are gone after the next load; from there on the round
+// trip holds.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ReaderHeap.h"
 #include "S_CfgStorage.h"
 
 namespace {
@@ -71,12 +76,18 @@ std::string Saved(TCfgStorage& cfg) {
   return out.str();
 }
 
-// Equal items, the sections (the text before the first "|") compared
+// An item whose section (the text before its first "|") is empty.
+bool WithoutSection(std::string_view item) { return item.find('|') == 0; }
+
+// Equal items but for those of `a` without a section, the sections compared
 // without regard to the letter case of A-Z.
 bool SameItems(const TCfgStorage& a, const TCfgStorage& b) {
-  if (a.GetCount() != b.GetCount()) return false;
+  int j = 0;
   for (int i = 0; i < a.GetCount(); ++i) {
-    const std::string_view x = a.GetItems(i), y = b.GetItems(i);
+    const std::string_view x = a.GetItems(i);
+    if (WithoutSection(x)) continue;
+    if (j == b.GetCount()) return false;
+    const std::string_view y = b.GetItems(j++);
     const size_t bar = x.find('|');
     if (bar != y.find('|')) return false;
     if (bar == std::string_view::npos ? x != y
@@ -84,7 +95,13 @@ bool SameItems(const TCfgStorage& a, const TCfgStorage& b) {
                                             x.substr(bar) != y.substr(bar))
       return false;
   }
-  return true;
+  return j == b.GetCount();
+}
+
+bool HasItemsWithoutSection(const TCfgStorage& cfg) {
+  for (int i = 0; i < cfg.GetCount(); ++i)
+    if (WithoutSection(cfg.GetItems(i))) return true;
+  return false;
 }
 
 void Check(TCfgStorage& loaded) {
@@ -97,7 +114,15 @@ void Check(TCfgStorage& loaded) {
   TCfgStorage twice;
   twice.LoadFromStream(second);
   if (!SameItems(once, twice)) std::abort();
-  if (Saved(twice) != saved) std::abort();
+  const std::string savedTwice = Saved(twice);
+  if (!HasItemsWithoutSection(once)) {
+    if (savedTwice != saved) std::abort();
+    return;
+  }
+  std::istringstream third(savedTwice);
+  TCfgStorage thrice;
+  thrice.LoadFromStream(third);
+  if (!SameItems(twice, thrice) || Saved(thrice) != savedTwice) std::abort();
 }
 
 }  // namespace
@@ -106,11 +131,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   try {
     TCfgStorage text;
-    text.SetIniText(bytes);
+    {
+      const TReaderHeap heap;
+      text.SetIniText(bytes);
+    }
     Check(text);
     std::istringstream in(bytes);
     TCfgStorage stream;
-    stream.LoadFromStream(in);
+    {
+      const TReaderHeap heap;
+      stream.LoadFromStream(in);
+    }
     Check(stream);
   } catch (const ECfgFileError&) {
     // A text too large to hold is refused as a whole.

@@ -1,4 +1,5 @@
-// Fuzzes the rotated-traverse import with arbitrary file bytes. A successful
+// Fuzzes the rotated-traverse import with arbitrary file bytes, written to a
+// file of this process in TMPDIR and removed after the import. A successful
 // import must leave a model whose every reference is valid, and the derived
 // data must then build without fault.
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ReaderHeap.h"
 #include "Tuvalind_File.h"
 
 namespace {
@@ -31,7 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   TTuvaFile model;
   int line = 0;
-  const std::string error = model.ImportRot(path, line);
+  std::string error;
+  {
+    const TReaderHeap heap;
+    error = model.ImportRot(path, line);
+  }
+  std::remove(path.c_str());
   if (error.empty()) {
     const int stations = static_cast<int>(model.MainPoints.size());
     auto valid = [&](int i) { return i >= 0 && i < stations; };

@@ -7,12 +7,18 @@
 #include <string>
 
 #include "M_Xml.h"
+#include "ReaderHeap.h"
 #include "S_Stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TMemoryStream in(std::string(reinterpret_cast<const char*>(data), size));
   TXmlDocument doc;
-  if (!doc.LoadFromStream(in)) return 0;
+  bool loaded;
+  {
+    const TReaderHeap heap;
+    loaded = doc.LoadFromStream(in);
+  }
+  if (!loaded) return 0;
   TXmlDocument tree;
   tree.SetDocumentElement(doc.GetDocumentElement());
   const std::string written = tree.SaveToXml();

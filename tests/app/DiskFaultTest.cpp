@@ -40,19 +40,43 @@ TTuvaFile ModelOf(int stations) {
   return f;
 }
 
+// The three faults, each with the reason the system gives for it.
+enum class TFault { FullDevice, ReadOnlyFolder, FolderInPlace };
+
+std::string Reason(TFault fault) {
+  switch (fault) {
+    case TFault::FullDevice:
+      return "File too large";  // the size limit stands for the full device
+    case TFault::ReadOnlyFolder:
+      return "Permission denied";
+    case TFault::FolderInPlace:
+      return "Is a directory";
+  }
+  return "";
+}
+
 // One writer of a file in `folder`; `big` asks for far more bytes than the
-// small version, so a size limit between the two stops it part-way.
+// small version, so a size limit between the two stops it part-way. Error
+// gives the text the writer must report for a fault.
 struct TWriter {
   const char* Name;
   const char* FileName;  // the file it writes, inside the folder
   std::function<std::string(const fs::path& folder, bool big)> Write;
+  std::function<std::string(const fs::path& folder, TFault fault)> Error;
 };
+
+std::string ModelSaveError(const fs::path& file, TFault fault) {
+  return "Cannot create file \"" + file.string() + "\": " + Reason(fault);
+}
 
 const TWriter kWriters[] = {
     {"ModelSave", "jeskyne.3rk",
      [](const fs::path& folder, bool big) {
        TTuvaFile f = ModelOf(big ? 5000 : 3);
        return f.Save((folder / "jeskyne.3rk").string(), kTuvaFileKey);
+     },
+     [](const fs::path& folder, TFault fault) {
+       return ModelSaveError(folder / "jeskyne.3rk", fault);
      }},
     {"SettingsFile", "Tuvalind.cfg",
      [](const fs::path& folder, bool big) {
@@ -60,6 +84,13 @@ const TWriter kWriters[] = {
        TTuvaViewState state;
        state.FileName = (folder / ((big ? std::string(20000, 'x') : "a") + ".3rk")).string();
        return SaveSettings(paths, state);
+     },
+     // The settings are read before they are written: a folder in the place
+     // of the file already fails the reading.
+     [](const fs::path& folder, TFault fault) {
+       const std::string verb = fault == TFault::FolderInPlace ? "open" : "create";
+       return "Cannot " + verb + " file \"" + (folder / "Tuvalind.cfg").string() + "\". " +
+              Reason(fault);
      }},
     {"LibraryImport", "jeskyne.3rk",
      [](const fs::path& folder, bool big) {
@@ -67,6 +98,12 @@ const TWriter kWriters[] = {
        std::string error;
        StoreModelReplacing(f, (folder / "jeskyne.3rk").string(), kTuvaFileKey, error);
        return error;
+     },
+     // The new model goes to a hidden file first, which then replaces the
+     // library file; a folder in its place refuses the replacement.
+     [](const fs::path& folder, TFault fault) {
+       return fault == TFault::FolderInPlace ? Reason(fault)
+                                             : ModelSaveError(folder / ".jeskyne.3rk.new", fault);
      }},
 };
 
@@ -134,7 +171,9 @@ class DiskFault : public ::testing::TestWithParam<TWriter> {
     fs::create_directories(Folder);
     ASSERT_EQ(GetParam().Write(Folder, false), "");
     Target = Folder / GetParam().FileName;
+    ASSERT_TRUE(fs::is_regular_file(Target));
     Before = Bytes(Target);
+    ASSERT_EQ(Before.size(), fs::file_size(Target));
     BeforeListing = Listing(Folder);
   }
   void TearDown() override {
@@ -154,7 +193,7 @@ class DiskFault : public ::testing::TestWithParam<TWriter> {
 
 TEST_P(DiskFault, FullDevicePartWayKeepsTheOldFile) {
   const std::string error = WriteWithSizeLimit(GetParam(), Folder, Before.size() + 1024);
-  EXPECT_NE(error, "");
+  EXPECT_EQ(error, GetParam().Error(Folder, TFault::FullDevice));
   ExpectOldFileKept();
 }
 
@@ -163,7 +202,7 @@ TEST_P(DiskFault, ReadOnlyFolderKeepsTheOldFile) {
                               fs::perms::group_exec | fs::perms::others_read |
                               fs::perms::others_exec);
   const std::string error = WriteUnprivileged(GetParam(), Folder);
-  EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+  EXPECT_EQ(error, GetParam().Error(Folder, TFault::ReadOnlyFolder));
   ExpectOldFileKept();
 }
 
@@ -172,7 +211,7 @@ TEST_P(DiskFault, FolderInThePlaceOfTheFileStays) {
   fs::create_directory(Target);
   std::ofstream(Target / "inside.txt") << "kept";
   const std::string error = GetParam().Write(Folder, true);
-  EXPECT_NE(error, "");
+  EXPECT_EQ(error, GetParam().Error(Folder, TFault::FolderInPlace));
   ASSERT_TRUE(fs::is_directory(Target));
   EXPECT_EQ(Bytes(Target / "inside.txt"), "kept");
   EXPECT_EQ(Listing(Folder), BeforeListing);

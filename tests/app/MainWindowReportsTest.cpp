@@ -1,10 +1,12 @@
 // The "Informace" menu of the real window opens each report over the open
 // model and the section chosen in the "Sekce" menu.
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 #include "MainWindowFixture.h"
 #include "ModalProbe.h"
 #include "Statistika_Report.h"
+#include "Tektonika_Diagram.h"
 #include "Tuvalind_Reports.h"
 #include "Zapisnik_Report.h"
 
@@ -44,7 +46,34 @@ TEST_F(MainWindowTest, InformationMenuOpensTheReportsOfTheOpenModelAndSection) {
          EXPECT_TRUE(dlg->Memo->toPlainText().startsWith(QString::fromUtf8("Pro oblast: Dóm")));
        }},
       {"Tektonická analýza",
-       [&](QWidget* d) { EXPECT_NE(qobject_cast<TTektonickaAnalyzaDlg*>(d), nullptr); }},
+       [&](QWidget* d) {
+         auto* dlg = qobject_cast<TTektonickaAnalyzaDlg*>(d);
+         ASSERT_NE(dlg, nullptr);
+         // Every shot of the model has its mark, red for the shot of "Dóm"
+         // (A3 - A4) and black for the others, and the mouse over a mark
+         // describes that shot.
+         const float pw = dlg->PaintBox->width(), ph = dlg->PaintBox->height();
+         const QImage image = dlg->PaintBox->grab().toImage();
+         ASSERT_EQ(w->FFile.MainLines.size(), 3u);
+         for (int j = 0; j < 3; ++j) {
+           double length, hor, vert;
+           w->FFile.CalcEdge(j, length, hor, vert);
+           const TTektonikaDirection up = UpwardDirection(hor, vert);
+           const TPointF p = PolarPoint(pw, ph, up.Azimuth, up.Inclination);
+           const QColor mark = image.pixelColor(qRound(p.X), qRound(p.Y));
+           const bool selected = w->FFile.MainLines[j].Section == 1;
+           EXPECT_EQ(mark.red() > 200, selected) << j;
+           EXPECT_LT(mark.green(), 60) << j;
+           EXPECT_LT(mark.blue(), 60) << j;
+           QMouseEvent move(QEvent::MouseMove, QPointF(p.X + 1, p.Y - 1), QPointF(), Qt::NoButton,
+                            Qt::NoButton, Qt::NoModifier);
+           QApplication::sendEvent(dlg->PaintBox, &move);
+           EXPECT_EQ(dlg->StatusBarLbl->text().toStdString(), TektonikaHoverText(w->FFile, j)) << j;
+         }
+         EXPECT_TRUE(
+             dlg->StatusBarLbl->text().startsWith(QString::fromUtf8("Záměra: A4 - A3   Dóm")))
+             << dlg->StatusBarLbl->text().toStdString();
+       }},
       {"O souboru",
        [&](QWidget* d) {
          auto* dlg = qobject_cast<TFileInfoDlg*>(d);

@@ -14,8 +14,10 @@ TEST(TextCodec, Cp1250RoundTripOfCzechLetters) {
   EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xF8);  // ř
   EXPECT_EQ(Cp1250ToUtf8(bytes), czech);
   EXPECT_EQ(Utf8ToCp1250("€ 日"), "\x80 ?");
-  // Undefined bytes survive a round trip.
-  EXPECT_EQ(Utf8ToCp1250(Cp1250ToUtf8("\x81\x98")), "\x81\x98");
+  // Every byte, the undefined ones included, survives a round trip.
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(Utf8ToCp1250(Cp1250ToUtf8(all)), all);
 }
 
 TEST(TextCodec, DecodeTextBytesByMarkAndValidity) {

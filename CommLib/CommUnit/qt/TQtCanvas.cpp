@@ -336,8 +336,10 @@ TQtCanvas::TPrepared& TQtCanvas::Prepared(TFontEntry& font, std::string_view tex
   if (it != font.Texts.end()) return it->second;
   // The labels of one survey are bounded (its owner forgets them when the
   // survey changes); a canvas fed ever new texts forgets them all at once
-  // rather than grow without end.
-  constexpr size_t kMaxPrepared = 1u << 17;
+  // rather than grow without end. The cap must hold every label of a survey
+  // of a million stations: below that, each frame would prepare its labels
+  // anew and cost twice as much as drawing them naively.
+  constexpr size_t kMaxPrepared = 1u << 21;
   if (font.Texts.size() >= kMaxPrepared) font.Texts.clear();
   TPrepared prepared;
   const QString s = ToQString(text);

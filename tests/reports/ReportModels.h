@@ -53,3 +53,11 @@ inline int AddDirectedShot(TTuvaFile& f, const std::string& a, const std::string
   const int ib = AddStation(f, b, Offset(from, length, azimuth, inclination));
   return AddShot(f, ia, ib, section);
 }
+
+// Ends of shots between stations at the limit of the number range (the import
+// takes such coordinates): the shots have no finite length or direction.
+inline constexpr TMapCoordF3d kShotsBeyondTheNumberRange[][2] = {
+    {{1e308, 1e308, 0}, {-1e308, -1e308, 1e308}},
+    {{1e308, 0, 0}, {-1e308, 0, 0}},
+    {{0, 1e308, 500}, {0, -1e308, 500}},
+};

@@ -197,12 +197,7 @@ TEST_F(Statistics, CoincidingStationsAndZeroLengthShots) {
 TEST_F(Statistics, ShotsBeyondTheNumberRangeHaveNoDirectionClass) {
   // The import takes coordinates up to the limit of the number range; a shot
   // between such stations has an infinite length and no direction.
-  const TMapCoordF3d far[][2] = {
-      {{1e308, 1e308, 0}, {-1e308, -1e308, 1e308}},
-      {{1e308, 0, 0}, {-1e308, 0, 0}},
-      {{0, 1e308, 500}, {0, -1e308, 500}},
-  };
-  for (const auto& ends : far) {
+  for (const auto& ends : kShotsBeyondTheNumberRange) {
     TTuvaFile f;
     AddDirectedShot(f, "A", "B", Origin(), 10, 50, 0);
     AddShot(f, AddStation(f, "Z1", ends[0]), AddStation(f, "Z2", ends[1]));

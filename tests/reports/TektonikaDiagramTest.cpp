@@ -166,12 +166,7 @@ TEST_F(Directions, HitTestWithinTenPixelsLowerIndexWinsTies) {
 TEST_F(Directions, ShotsBeyondTheNumberRangeAreLeftOut) {
   // Stations at the limit of the number range: the shots between them have
   // no finite length or direction, so they get no mark and no hover.
-  const TMapCoordF3d far[][2] = {
-      {{1e308, 1e308, 0}, {-1e308, -1e308, 1e308}},
-      {{1e308, 0, 0}, {-1e308, 0, 0}},
-      {{0, 1e308, 500}, {0, -1e308, 500}},
-  };
-  for (const auto& ends : far) {
+  for (const auto& ends : kShotsBeyondTheNumberRange) {
     TTuvaFile f;
     AddShot(f, AddStation(f, "Z1", ends[0]), AddStation(f, "Z2", ends[1]));
     AddDirectedShot(f, "A", "B", Origin(), 10, 50, 0);

@@ -14,10 +14,14 @@ inline double RoundTo(double v, int digit) {
   static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
                                       1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
                                       1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
+  constexpr double k2To52 = 4503599627370496.0;
   const double p = kPow10[digit < 0 ? -digit : digit];
   const double scaled = digit < 0 ? v * p : v / p;
-  if (!(std::fabs(scaled) < 4503599627370496.0)) return v;  // 2^52, also NaN
-  const double n = std::nearbyint(scaled);  // default rounding: ties to even
+  if (!(std::fabs(scaled) < k2To52)) return v;  // also NaN
+  // The nearest integer, ties to even (the default rounding): below 2^52,
+  // adding 2^52 leaves no fraction bits, so the addition itself rounds. This
+  // is std::nearbyint without a library call, for the import's millions.
+  const double n = std::copysign((std::fabs(scaled) + k2To52) - k2To52, scaled);
   return digit < 0 ? n / p : n * p;
 }
 

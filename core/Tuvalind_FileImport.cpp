@@ -84,8 +84,9 @@ class TRotImport {
 };
 
 double TRotImport::Coordinate(const char* missingOrIncorrect) {
-  const std::string_view token = Token();
   double v = 0;
+  if (TakeRotNumber(FLine, v)) return v;
+  const std::string_view token = Token();
   if (token.empty() || !ParseRotNumber(token, v)) Fail(missingOrIncorrect);
   return v;
 }
@@ -157,12 +158,7 @@ void TRotImport::ReadStations() {
     const std::string_view caption = Token();
     if (RestOfLine()) Fail("nalezeny neznámá data pro sekci SOURADNICE");
     c.RoundTo(-3);
-    TMainPoint& p = points.emplace_back();
-    p.Coord = c;
-    p.Name = name;
-    p.Caption = caption;
-    p.Style = kStationStyle;
-    p.Visible = true;
+    points.push_back({c, std::string(name), std::string(caption), kStationStyle, true, false});
   }
   points.shrink_to_fit();
 }

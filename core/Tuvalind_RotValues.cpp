@@ -68,6 +68,26 @@ bool ParseRotNumber(std::string_view t, double& value) {
   return true;
 }
 
+bool TakeRotNumber(std::string_view& line, double& value) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  while (p < end && IsRotSpace(*p)) ++p;
+  const bool negative = p < end && *p == '-';
+  if (p < end && (*p == '+' || *p == '-')) ++p;
+  if (p == end || !(IsDigit(*p) || *p == '.')) return false;
+  double v = 0;
+  const auto [after, ec] = std::from_chars(p, end, v);
+  if (ec != std::errc()) return false;
+  // The token runs to the next space; past the number it may hold nothing
+  // but white space, which the token's stripping drops.
+  const char* q = after;
+  while (q < end && *q != ' ' && IsRotSpace(*q)) ++q;
+  if (q < end && *q != ' ') return false;
+  line = std::string_view(q, static_cast<size_t>(end - q));
+  value = negative ? -v : v;
+  return true;
+}
+
 uint32_t RotColor(std::string_view token) {
   uint32_t bits = 0;
   if (ParseColorInteger(token, bits) && bits != 0) return bits;

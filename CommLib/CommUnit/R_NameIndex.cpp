@@ -41,16 +41,17 @@ inline uint32_t GroupHash(uint32_t prefixHash, uint32_t number) {
 // nextGroup becomes the hash of the group after it, where the series will
 // most likely go on; otherwise it is left as it was.
 uint32_t FoldedHash(std::string_view name, uint32_t* nextGroup = nullptr) {
+  // The trailing number, read from the back.
   size_t digits = name.size();
-  while (digits > 0 && name.size() - digits < kMaxNumberDigits && IsDigit(name[digits - 1]))
-    --digits;
-  // FNV-1a over the folded bytes before the trailing number.
+  uint32_t number = 0;
+  for (uint32_t scale = 1;
+       digits > 0 && name.size() - digits < kMaxNumberDigits && IsDigit(name[digits - 1]);
+       scale *= 10)
+    number += static_cast<uint32_t>(name[--digits] - '0') * scale;
+  // FNV-1a over the folded bytes before it.
   uint32_t h = 2166136261u;
   for (size_t i = 0; i < digits; ++i) h = (h ^ Fold(name[i])) * 16777619u;
   if (digits == name.size()) return Mix(h);
-  uint32_t number = 0;
-  for (size_t i = digits; i < name.size(); ++i)
-    number = number * 10 + static_cast<uint32_t>(name[i] - '0');
   if (nextGroup && (number & kGroupMask) == 0) *nextGroup = GroupHash(h, number + kGroupMask + 1);
   return GroupHash(h, number);
 }

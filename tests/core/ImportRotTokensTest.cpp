@@ -111,6 +111,31 @@ TEST(RotNumbers, Grammar) {
   }
 }
 
+// Reading a number in place gives what splitting the token off and parsing it
+// gives, and leaves anything else to that general path untouched.
+TEST(RotNumbers, InPlaceAgreesWithTheTokenPath) {
+  for (const char* text :
+       {"1.5 x", "  -2e3\t  y", "1.5\t z", "1.5\tx y", "\"3\" z", "+.5", "inf 1", "1e 2",
+        "1e999 3", "", "   ", "7", "7\t", "5.e1 q", "-", "1,5 2", "0x10", ". 1", "12abc"}) {
+    std::string_view fast = text, slow = text;
+    double inPlace = -99, parsed = -99;
+    const bool took = TakeRotNumber(fast, inPlace);
+    const std::string_view token = NextRotToken(slow);
+    const bool number = !token.empty() && ParseRotNumber(token, parsed);
+    if (took) {
+      EXPECT_TRUE(number) << text;
+      EXPECT_EQ(inPlace, parsed) << text;
+      EXPECT_EQ(StripRot(fast), StripRot(slow)) << text;
+    } else {
+      EXPECT_EQ(fast, text) << text;  // untouched
+      // Only a quoted token may be a number the in-place reading leaves out.
+      if (number) {
+        EXPECT_EQ(StripRot(text).front(), '"') << text;
+      }
+    }
+  }
+}
+
 TEST(RotColors, IntegersAndNames) {
   const struct {
     const char* token;

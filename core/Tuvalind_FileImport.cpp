@@ -63,6 +63,8 @@ class TRotImport {
   double Coordinate(const char* missingOrIncorrect);
   int Station(std::string_view name, const char* missingText);
   int StyleForColor(std::string_view token);
+  int StyleOfColor(std::string_view token);
+  int Section(std::string_view name);
   void AddDefaultStyles();
 
   void ReadStations();
@@ -79,6 +81,12 @@ class TRotImport {
   TNameIndex FSections;    // the first section of a name
   TNameIndex FStyles;      // the last style of a name
   int FLastStation = 0;    // the station a name referred to last
+  // The last colour token and section name read, with what they gave (views
+  // into the text, which outlives the import).
+  std::string_view FLastColor;
+  int FLastColorStyle = -1;
+  std::string_view FLastSection;
+  int FLastSectionIndex = -1;
   bool FStationsRead = false;
   bool FShotsRead = false;
 };
@@ -113,6 +121,16 @@ int TRotImport::Station(std::string_view name, const char* missingText) {
 }
 
 int TRotImport::StyleForColor(std::string_view token) {
+  // Areas of one kind follow one another with the same colour token; a
+  // token's style never changes once it exists.
+  if (token != FLastColor) {
+    FLastColorStyle = StyleOfColor(token);
+    FLastColor = token;
+  }
+  return FLastColorStyle;
+}
+
+int TRotImport::StyleOfColor(std::string_view token) {
   const int found = FStyles.Find(token);
   if (found >= 0) return found;
   const uint32_t color = RotColor(token);
@@ -163,6 +181,22 @@ void TRotImport::ReadStations() {
   points.shrink_to_fit();
 }
 
+// The section of a name, made when it is new. The shots of a branch follow
+// one another, and a name keeps its section once it has one.
+int TRotImport::Section(std::string_view name) {
+  if (name == FLastSection) return FLastSectionIndex;
+  const int next = static_cast<int>(FModel.MainSections.size());
+  const int index = FSections.Insert(name, next);
+  if (index == next) {
+    TMainSection& s = FModel.MainSections.emplace_back();
+    s.Name = name;
+    s.Style = kSectionStyle;
+  }
+  FLastSection = name;
+  FLastSectionIndex = index;
+  return index;
+}
+
 void TRotImport::ReadShots() {
   if (FShotsRead) Fail("sekce VEKTORY je duplicitní");
   FShotsRead = true;
@@ -174,15 +208,7 @@ void TRotImport::ReadShots() {
     l.A = Station(Token(), "popis vektorů nenalezen");
     l.B = Station(Token(), "druhý bod vektoru nezadán");
     const std::string_view section = Token();
-    if (!section.empty()) {
-      const int next = static_cast<int>(FModel.MainSections.size());
-      l.Section = FSections.Insert(section, next);
-      if (l.Section == next) {
-        TMainSection& s = FModel.MainSections.emplace_back();
-        s.Name = section;
-        s.Style = kSectionStyle;
-      }
-    }
+    if (!section.empty()) l.Section = Section(section);
     if (RestOfLine()) Fail("nalezena neznámá data");
     l.Style = kShotStyle;
     l.Visible = true;

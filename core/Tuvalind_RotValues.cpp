@@ -51,20 +51,28 @@ bool ParseColorInteger(std::string_view t, uint32_t& bits) {
   return true;
 }
 
+// Reads the number that starts at p: an optional sign, then what from_chars
+// reads, which is exactly this grammar except that it also takes "inf" and
+// "nan" (they start with neither a digit nor a point, so they are refused
+// first). Returns the end of the number, or nullptr when there is none.
+const char* ReadRotNumber(const char* p, const char* end, double& value) {
+  const bool negative = p < end && *p == '-';
+  if (p < end && (*p == '+' || *p == '-')) ++p;
+  if (p == end || !(IsDigit(*p) || *p == '.')) return nullptr;
+  double v = 0;
+  const auto [after, ec] = std::from_chars(p, end, v);
+  if (ec != std::errc()) return nullptr;
+  value = negative ? -v : v;
+  return after;
+}
+
 }  // namespace
 
 bool ParseRotNumber(std::string_view t, double& value) {
-  size_t i = 0;
-  const bool negative = !t.empty() && t[0] == '-';
-  if (!t.empty() && (t[0] == '+' || t[0] == '-')) i = 1;
-  // Past the sign, from_chars reads exactly this grammar, except that it also
-  // takes "inf" and "nan", which start with neither a digit nor a point.
-  if (i == t.size() || !(IsDigit(t[i]) || t[i] == '.')) return false;
-  double v = 0;
   const char* end = t.data() + t.size();
-  const auto [p, ec] = std::from_chars(t.data() + i, end, v);
-  if (ec != std::errc() || p != end) return false;
-  value = negative ? -v : v;
+  double v = 0;
+  if (ReadRotNumber(t.data(), end, v) != end) return false;
+  value = v;
   return true;
 }
 
@@ -72,19 +80,15 @@ bool TakeRotNumber(std::string_view& line, double& value) {
   const char* p = line.data();
   const char* const end = p + line.size();
   while (p < end && IsRotSpace(*p)) ++p;
-  const bool negative = p < end && *p == '-';
-  if (p < end && (*p == '+' || *p == '-')) ++p;
-  if (p == end || !(IsDigit(*p) || *p == '.')) return false;
   double v = 0;
-  const auto [after, ec] = std::from_chars(p, end, v);
-  if (ec != std::errc()) return false;
+  const char* q = ReadRotNumber(p, end, v);
+  if (!q) return false;
   // The token runs to the next space; past the number it may hold nothing
   // but white space, which the token's stripping drops.
-  const char* q = after;
   while (q < end && *q != ' ' && IsRotSpace(*q)) ++q;
   if (q < end && *q != ' ') return false;
   line = std::string_view(q, static_cast<size_t>(end - q));
-  value = negative ? -v : v;
+  value = v;
   return true;
 }
 

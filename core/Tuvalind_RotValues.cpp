@@ -51,6 +51,31 @@ bool ParseColorInteger(std::string_view t, uint32_t& bits) {
   return true;
 }
 
+// Powers of ten that a double holds exactly.
+constexpr double kExactPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The plain decimals survey files are made of ("612345.678"): at most 15
+// digits, a point at most once, no exponent. Their digits form an integer
+// below 2^53 and the power of ten to divide by is exact too, so the one
+// division rounds correctly and gives what from_chars gives, at a fraction of
+// its cost over millions of coordinates. Returns the end of the number, or
+// nullptr for anything else, which from_chars then reads.
+const char* ReadPlainDecimal(const char* p, const char* end, double& value) {
+  uint64_t digits = 0;
+  int count = 0;
+  int fraction = 0;
+  const char* q = p;
+  for (; q < end && IsDigit(*q); ++q, ++count) digits = digits * 10 + static_cast<uint64_t>(*q - '0');
+  if (q < end && *q == '.') {
+    for (++q; q < end && IsDigit(*q); ++q, ++count, ++fraction)
+      digits = digits * 10 + static_cast<uint64_t>(*q - '0');
+  }
+  if (count == 0 || count > 15 || (q < end && (*q == 'e' || *q == 'E'))) return nullptr;
+  value = static_cast<double>(digits) / kExactPow10[fraction];
+  return q;
+}
+
 // Reads the number that starts at p: an optional sign, then what from_chars
 // reads, which is exactly this grammar except that it also takes "inf" and
 // "nan" (they start with neither a digit nor a point, so they are refused
@@ -60,8 +85,12 @@ const char* ReadRotNumber(const char* p, const char* end, double& value) {
   if (p < end && (*p == '+' || *p == '-')) ++p;
   if (p == end || !(IsDigit(*p) || *p == '.')) return nullptr;
   double v = 0;
-  const auto [after, ec] = std::from_chars(p, end, v);
-  if (ec != std::errc()) return nullptr;
+  const char* after = ReadPlainDecimal(p, end, v);
+  if (!after) {
+    const auto [stop, ec] = std::from_chars(p, end, v);
+    if (ec != std::errc()) return nullptr;
+    after = stop;
+  }
   value = negative ? -v : v;
   return after;
 }

@@ -2,7 +2,11 @@
 // colour tokens; and input that must neither crash, hang nor blow up.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "ImportRotSupport.h"
@@ -108,6 +112,44 @@ TEST(RotNumbers, Grammar) {
         "nan", "1.2.3", "1e999", "-1e999", "--1", " 1", "1 ",  "1\t", "1x",   "+-1"}) {
     double v = -99;
     EXPECT_FALSE(ParseRotNumber(bad, v)) << bad;
+  }
+}
+
+// Plain decimals take a shorter road than std::from_chars; the value must be
+// the same double to the last bit: edge lengths, halfway cases, and a large
+// sample of survey-like numbers with every split of digits around the point.
+TEST(RotNumbers, PlainDecimalsAgreeWithFromChars) {
+  std::vector<std::string> texts = {"0",
+                                    "0.1",
+                                    "0.3",
+                                    "9007199254740993",
+                                    "900719925474099.3",
+                                    "999999999999999",
+                                    "99999999999999.9",
+                                    "0.000000000000001",
+                                    "1234567890.12345",
+                                    "1164321.987",
+                                    "000000000000000000001.5",
+                                    "612345.6785",
+                                    "0.1000000000000000055511151231257827",
+                                    "-0.0"};
+  std::mt19937_64 random(20261212);
+  for (int i = 0; i < 200000; ++i) {
+    const int digits = 1 + static_cast<int>(random() % 17);
+    std::string t;
+    for (int d = 0; d < digits; ++d) t += static_cast<char>('0' + random() % 10);
+    t.insert(random() % (t.size() + 1), ".");
+    texts.push_back(std::move(t));
+  }
+  for (const std::string& t : texts) {
+    double expected = 0;
+    const char* digits = t.data() + (t[0] == '-');
+    const auto [end, ec] = std::from_chars(digits, t.data() + t.size(), expected);
+    if (ec != std::errc() || end != t.data() + t.size()) continue;  // "." alone
+    if (t[0] == '-') expected = -expected;
+    double v = 0;
+    ASSERT_TRUE(ParseRotNumber(t, v)) << t;
+    ASSERT_EQ(std::bit_cast<uint64_t>(v), std::bit_cast<uint64_t>(expected)) << t;
   }
 }
 

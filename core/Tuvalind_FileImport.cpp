@@ -3,17 +3,18 @@
 // text), their checks and Czech error texts, and the section data derived at
 // the end. Names are looked up through hash indices, so the import takes time
 // in proportion to the size of the file.
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "R_NameIndex.h"
-#include "R_SafeFile.h"
 #include "R_TextCase.h"
-#include "R_TextCodec.h"
 #include "Tuvalind_File.h"
+#include "Tuvalind_RotFile.h"
 #include "Tuvalind_RotText.h"
 #include "Tuvalind_RotValues.h"
 
@@ -31,6 +32,26 @@ constexpr size_t kShortestShot = 3;
 constexpr size_t kShortestVertex = 5;
 constexpr size_t kShortestArea = 7;
 
+// A station name in eight bytes, for checking a name against the stations
+// near the last one without reading their records: a name of up to seven
+// bytes is its letters with a–z made A–Z and its length in the top byte, so
+// equal keys mean equal names; a longer one is marked by a top byte of 0xFF
+// over a hash, so equal keys only mean the names are worth comparing.
+uint64_t StationKey(std::string_view name) {
+  constexpr size_t kExact = 7;
+  uint64_t key = 0;
+  if (name.size() <= kExact) {
+    for (size_t i = 0; i < name.size(); ++i)
+      key |= uint64_t{static_cast<unsigned char>(UpperAZ(name[i]))} << (8 * i);
+    return key | uint64_t{name.size()} << 56;
+  }
+  key = 14695981039346656037ull;
+  for (const char c : name) key = (key ^ static_cast<unsigned char>(UpperAZ(c))) * 1099511628211ull;
+  return key | uint64_t{0xFF} << 56;
+}
+
+inline bool IsExactStationKey(uint64_t key) { return key >> 56 != 0xFF; }
+
 // An error of the file's content; its text is shown to the user as it is.
 struct TRotError {
   std::string Text;
@@ -38,9 +59,9 @@ struct TRotError {
 
 class TRotImport {
  public:
-  TRotImport(TTuvaFile& model, std::string_view text)
+  TRotImport(TTuvaFile& model, TRotFileText& text)
       : FModel(model),
-        FLines(text),
+        FLines(text, text.Census()),
         FStations([this](int i) { return std::string_view(FModel.MainPoints[i].Name); }),
         FSections([this](int i) { return std::string_view(FModel.MainSections[i].Name); }),
         FStyles([this](int i) { return std::string_view(FModel.Styles[i].Name); }) {}
@@ -78,15 +99,16 @@ class TRotImport {
   TRotLines FLines;
   std::string_view FLine;  // the rest of the current line
   TNameIndex FStations;    // unique names, so the only match is also the last
+  std::vector<uint64_t> FStationKeys;  // StationKey of every station's name
   TNameIndex FSections;    // the first section of a name
   TNameIndex FStyles;      // the last style of a name
   int FLastStation = 0;    // the station a name referred to last
-  // The last colour token and section name read, with what they gave (views
-  // into the text, which outlives the import).
-  std::string_view FLastColor;
+  // The last colour token and section name read, with what they gave.
+  std::string FLastColor;
   int FLastColorStyle = -1;
-  std::string_view FLastSection;
+  std::string FLastSection;
   int FLastSectionIndex = -1;
+  std::string FHeader;  // the header line to be read next
   bool FStationsRead = false;
   bool FShotsRead = false;
 };
@@ -101,18 +123,17 @@ double TRotImport::Coordinate(const char* missingOrIncorrect) {
 
 // The station a name token refers to; a missing name fails with missingText.
 // A traverse names its stations again close to where it listed them, so the
-// neighbours of the station found last are tried before the index; station
-// names are unique, so a neighbour of that name is the station.
+// neighbours of the station found last are tried before the index, by their
+// keys, which lie close together where the records would each be a cache
+// miss; station names are unique, so a neighbour of that name is the station.
 int TRotImport::Station(std::string_view name, const char* missingText) {
   if (name.empty()) Fail(missingText);
-  const auto& points = FModel.MainPoints;
+  const uint64_t key = StationKey(name);
+  const int count = static_cast<int>(FStationKeys.size());
   for (const int step : {0, 1, -1, 2, -2}) {
     const int i = FLastStation + step;
-    if (i < 0 || i >= static_cast<int>(points.size())) continue;
-    // Neighbours in a series differ in their last character: test it first.
-    const std::string& candidate = points[i].Name;
-    if (candidate.size() == name.size() && UpperAZ(candidate.back()) == UpperAZ(name.back()) &&
-        SameTextAZ(candidate, name))
+    if (i < 0 || i >= count || FStationKeys[i] != key) continue;
+    if (IsExactStationKey(key) || SameTextAZ(FModel.MainPoints[i].Name, name))
       return FLastStation = i;
   }
   const int i = FStations.Find(name);
@@ -162,6 +183,8 @@ void TRotImport::ReadStations() {
   auto& points = FModel.MainPoints;
   points.clear();
   points.reserve(expected);
+  FStationKeys.clear();
+  FStationKeys.reserve(expected);
   FStations.Reserve(expected);
   while (NextDataLine()) {
     const std::string_view name = Token();
@@ -177,6 +200,7 @@ void TRotImport::ReadStations() {
     if (RestOfLine()) Fail("nalezeny neznámá data pro sekci SOURADNICE");
     c.RoundTo(-3);
     points.push_back({c, std::string(name), std::string(caption), kStationStyle, true, false});
+    FStationKeys.push_back(StationKey(name));
   }
   points.shrink_to_fit();
 }
@@ -279,8 +303,11 @@ void TRotImport::Run() {
       continue;
     }
     // A header with nothing but comments after it, ending a section, is not
-    // read: the file is complete.
+    // read: the file is complete. Looking ahead may take the next block of
+    // the file, so the header is kept first.
+    FHeader = FLine;
     if (FLines.AtEnd()) break;
+    FLine = FHeader;
   }
   FModel.RecalcSections();
 }
@@ -291,17 +318,19 @@ std::string TTuvaFile::ImportRot(const std::string& FileName, int& ErrorLine) {
   ErrorLine = 0;
   // Reading and decoding can fail too (for want of memory); every failure
   // becomes the returned text, with the line reached so far.
-  std::string text;
+  auto unreadable = [&] { return "chyba při čtení souboru " + FileName; };
+  TRotFileText text;
   std::optional<TRotImport> import;
   try {
-    std::string bytes, reason;
-    if (!ReadWholeFile(FileName, bytes, reason)) return "chyba při čtení souboru " + FileName;
-    text = DecodeTextBytes(std::move(bytes));
+    std::string reason;
+    if (!text.Open(FileName, reason)) return unreadable();
     import.emplace(*this, text);
     import->Run();
   } catch (const TRotError& e) {
     ErrorLine = import->Counter();
     return e.Text;
+  } catch (const TRotReadError&) {
+    return unreadable();
   } catch (const std::exception& e) {
     ErrorLine = import ? import->Counter() : 0;
     return e.what();

@@ -9,6 +9,7 @@
 // scatter over the table. Names without a trailing number hash as a whole.
 #include "R_NameIndex.h"
 
+#include "R_LargeMemory.h"
 #include "R_TextCase.h"
 
 namespace {
@@ -115,7 +116,10 @@ void TNameIndex::Grow(size_t minSlots) {
   size_t size = 16;
   while (size < minSlots) size *= 2;
   if (size <= FSlots.size()) return;
-  std::vector<TSlot> old(size);
+  std::vector<TSlot> old;
+  old.reserve(size);
+  AdviseLargePages(old.data(), size * sizeof(TSlot));
+  old.resize(size);
   old.swap(FSlots);
   const size_t mask = size - 1;
   for (const TSlot& s : old) {

@@ -114,13 +114,13 @@ bool WriteFileReplacing(const std::filesystem::path& requested, std::string_view
   return true;
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error) {
+int OpenRegularFile(const std::filesystem::path& path, std::string& error) {
   // Opened without waiting, so that a pipe with no writer does not hold the
   // caller up before it is refused below; a regular file reads the same.
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     error = Reason();
-    return false;
+    return -1;
   }
   // Only a regular file has an end: a pipe may never close and a device
   // like /dev/zero never runs dry.
@@ -128,20 +128,33 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::s
   if (fstat(fd, &st) != 0) {
     error = Reason();
     close(fd);
-    return false;
+    return -1;
   }
   if (!S_ISREG(st.st_mode)) {
     error = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : kNotRegularFile;
     close(fd);
-    return false;
+    return -1;
   }
+  return fd;
+}
+
+long ReadSome(int fd, char* data, size_t size) {
+  for (;;) {
+    const ssize_t n = read(fd, data, size);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error) {
+  const int fd = OpenRegularFile(path, error);
+  if (fd < 0) return false;
+  struct stat st {};
   bytes.clear();
-  if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+  if (fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
   char buf[1 << 16];
   for (;;) {
-    const ssize_t n = read(fd, buf, sizeof buf);
+    const long n = ReadSome(fd, buf, sizeof buf);
     if (n < 0) {
-      if (errno == EINTR) continue;
       error = Reason();
       close(fd);
       return false;

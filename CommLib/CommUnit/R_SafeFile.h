@@ -20,3 +20,12 @@ bool WriteFileReplacing(const std::filesystem::path& path, std::string_view byte
 // /dev/zero that never ends) is refused without reading, with the reason
 // "Is a directory" or "Not a regular file".
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error);
+
+// Opens a file for reading, refusing anything but a regular file as
+// ReadWholeFile does; returns the descriptor (the caller closes it), or -1
+// with the operating system's reason.
+int OpenRegularFile(const std::filesystem::path& path, std::string& error);
+
+// One read of at most size bytes, repeated when a signal interrupts it: the
+// number of bytes read, 0 at the end of the file, or -1 (errno tells why).
+long ReadSome(int fd, char* data, size_t size);

@@ -61,8 +61,9 @@ TEST(RotLines, NumbersSkipsAndEnd) {
   EXPECT_EQ(comments.Counter(), 3);
 }
 
-// The count of data lines ahead agrees with the lines Next hands out before
-// the next header (those of at least the minimum length), also after a
+// The census counts the data lines of each section; asked right after a
+// header (or before the first), it agrees with the lines Next then hands out
+// before the next header (those of at least the minimum length), also after a
 // look-ahead, and takes nothing itself.
 TEST(RotLines, DataLinesAhead) {
   const struct {
@@ -77,7 +78,9 @@ TEST(RotLines, DataLinesAhead) {
       {"# X\r\na\rb\n\n/ c\r\n  d  \r\n  # Y\r\ne", 1, false, 1, 3},
       {"# X\r\na\r\nb", 1, true, 1, 2},
       {"# X\r\n# Y\r\na", 1, false, 1, 0},
-      {"a\r\n/ x\r\n\r\n", 1, true, 1, 0},
+      {"# X\r\n# Y\r\na", 1, true, 1, 0},
+      {"# X\r\n/ x\r\n\r\n", 1, true, 1, 0},
+      {"# X\r\n# Y\r\nab\r\n# Z\r\nabc", 2, false, 1, 1},
       // Too short to hold a station: junk reserves nothing.
       {"a 1 2 3\r\nb\r\n  bb 1 2  \r\nccc 1 2 3\r\n# X\r\nd 1 2 3", 0, false, 7, 2},
   };

@@ -33,24 +33,25 @@ constexpr size_t kShortestVertex = 5;
 constexpr size_t kShortestArea = 7;
 
 // A station name in eight bytes, for checking a name against the stations
-// near the last one without reading their records: a name of up to seven
-// bytes is its letters with a–z made A–Z and its length in the top byte, so
-// equal keys mean equal names; a longer one is marked by a top byte of 0xFF
-// over a hash, so equal keys only mean the names are worth comparing.
+// near the last one without reading their records. A name of one to eight
+// bytes, none of them zero, is its bytes with a–z made A–Z (the first in the
+// lowest byte, zeros after the last), so equal keys mean equal names. Any
+// other name is a hash with a zero lowest byte, which no such name has, so
+// equal keys then only mean the names are worth comparing.
 uint64_t StationKey(std::string_view name) {
-  constexpr size_t kExact = 7;
-  uint64_t key = 0;
-  if (name.size() <= kExact) {
+  constexpr size_t kExact = 8;
+  if (name.size() <= kExact && name.find('\0') == std::string_view::npos) {
+    uint64_t key = 0;
     for (size_t i = 0; i < name.size(); ++i)
       key |= uint64_t{static_cast<unsigned char>(UpperAZ(name[i]))} << (8 * i);
-    return key | uint64_t{name.size()} << 56;
+    return key;
   }
-  key = 14695981039346656037ull;
-  for (const char c : name) key = (key ^ static_cast<unsigned char>(UpperAZ(c))) * 1099511628211ull;
-  return key | uint64_t{0xFF} << 56;
+  uint64_t hash = 14695981039346656037ull;
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(UpperAZ(c))) * 1099511628211ull;
+  return (hash | uint64_t{1} << 63) & ~uint64_t{0xFF};
 }
 
-inline bool IsExactStationKey(uint64_t key) { return key >> 56 != 0xFF; }
+inline bool IsExactStationKey(uint64_t key) { return (key & 0xFF) != 0; }
 
 // An error of the file's content; its text is shown to the user as it is.
 struct TRotError {
@@ -83,6 +84,8 @@ class TRotImport {
 
   double Coordinate(const char* missingOrIncorrect);
   int Station(std::string_view name, const char* missingText);
+  // The station of that name and key within two places of around, or -1.
+  int NearStation(int around, std::string_view name, uint64_t key) const;
   int StyleForColor(std::string_view token);
   int StyleOfColor(std::string_view token);
   int Section(std::string_view name);
@@ -102,7 +105,10 @@ class TRotImport {
   std::vector<uint64_t> FStationKeys;  // StationKey of every station's name
   TNameIndex FSections;    // the first section of a name
   TNameIndex FStyles;      // the last style of a name
-  int FLastStation = 0;    // the station a name referred to last
+  // The station a name referred to last, and the one before the last jump:
+  // a traverse that branches off comes back to where it left.
+  int FLastStation = 0;
+  int FOtherStation = 0;
   // The last colour token and section name read, with what they gave.
   std::string FLastColor;
   int FLastColorStyle = -1;
@@ -123,22 +129,32 @@ double TRotImport::Coordinate(const char* missingOrIncorrect) {
 
 // The station a name token refers to; a missing name fails with missingText.
 // A traverse names its stations again close to where it listed them, so the
-// neighbours of the station found last are tried before the index, by their
-// keys, which lie close together where the records would each be a cache
-// miss; station names are unique, so a neighbour of that name is the station.
+// neighbours of the station found last, then those of the station before the
+// last jump, are tried before the index, by their keys, which lie close
+// together where the records would each be a cache miss; station names are
+// unique, so a neighbour of that name is the station.
 int TRotImport::Station(std::string_view name, const char* missingText) {
   if (name.empty()) Fail(missingText);
   const uint64_t key = StationKey(name);
+  const int near = NearStation(FLastStation, name, key);
+  if (near >= 0) return FLastStation = near;
+  int found = NearStation(FOtherStation, name, key);
+  if (found < 0) {
+    found = FStations.Find(name);
+    if (found < 0) Fail("bod " + std::string(name) + " nenalezen");
+  }
+  FOtherStation = FLastStation;
+  return FLastStation = found;
+}
+
+int TRotImport::NearStation(int around, std::string_view name, uint64_t key) const {
   const int count = static_cast<int>(FStationKeys.size());
   for (const int step : {0, 1, -1, 2, -2}) {
-    const int i = FLastStation + step;
+    const int i = around + step;
     if (i < 0 || i >= count || FStationKeys[i] != key) continue;
-    if (IsExactStationKey(key) || SameTextAZ(FModel.MainPoints[i].Name, name))
-      return FLastStation = i;
+    if (IsExactStationKey(key) || SameTextAZ(FModel.MainPoints[i].Name, name)) return i;
   }
-  const int i = FStations.Find(name);
-  if (i < 0) Fail("bod " + std::string(name) + " nenalezen");
-  return FLastStation = i;
+  return -1;
 }
 
 int TRotImport::StyleForColor(std::string_view token) {

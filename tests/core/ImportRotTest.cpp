@@ -5,6 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "ImportRotSupport.h"
 #include "TestTempDir.h"
 
@@ -249,6 +253,37 @@ TEST(ImportRot, ManyStationsAndShotsResolveToTheirOwnIndices) {
     ASSERT_EQ(l.A, i);
     ASSERT_EQ(l.B, i - 1);
     ASSERT_EQ(r.Model.MainSections[l.Section].Name, "s" + std::to_string(i % 500));
+  }
+}
+
+// Names are matched near the station found last, near the one before the
+// last jump, and through the index; whichever way, a reference finds the
+// station of its name: names eight bytes long and longer, differing in their
+// last byte or beyond A–Z, with a zero byte inside, in any letter case.
+TEST(ImportRot, ReferencesFindTheirStationNearOrFar) {
+  const std::vector<std::string> stations = {
+      "ABCDEFGH", "ABCDEFGI", "ABCDEFGHI", "ABCDEFGHJ", std::string("x\0y", 3),
+      std::string("x\0z", 3), "Kůň1", "KŮŇ1", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8",
+      "Q", std::string("Q\0", 2)};
+  const struct {
+    std::string name;
+    int station;
+  } refs[] = {{"abcdefgh", 0}, {"ABCDEFGi", 1}, {"abcdefghi", 2}, {"ABCDEFGHJ", 3},
+              {std::string("X\0Y", 3), 4}, {std::string("x\0z", 3), 5}, {"kůň1", 6},
+              {"KŮŇ1", 7}, {"p8", 15}, {"ABCDEFGH", 0}, {"p7", 14}, {"abcdefgi", 1},
+              {"P1", 8}, {"abcdefghj", 3}, {"p2", 9}, {"kŮŇ1", 7}, {"p3", 10}, {"P8", 15},
+              {std::string("q\0", 2), 17}, {"q", 16}};
+  std::string text = "# SOURADNICE\n";
+  for (const std::string& name : stations) text += "\"" + name + "\" 1 2 3\n";
+  text += "# VEKTORY\n";
+  for (size_t i = 0; i + 1 < std::size(refs); i += 2)
+    text += "\"" + refs[i].name + "\" \"" + refs[i + 1].name + "\"\n";
+  const TImportResult r = ImportText(text);
+  ASSERT_EQ(r.Error, "");
+  ASSERT_EQ(r.Model.MainLines.size(), std::size(refs) / 2);
+  for (size_t i = 0; i + 1 < std::size(refs); i += 2) {
+    EXPECT_EQ(r.Model.MainLines[i / 2].A, refs[i].station) << i;
+    EXPECT_EQ(r.Model.MainLines[i / 2].B, refs[i + 1].station) << i + 1;
   }
 }
 

@@ -40,11 +40,14 @@ constexpr size_t kShortestArea = 7;
 // equal keys then only mean the names are worth comparing.
 uint64_t StationKey(std::string_view name) {
   constexpr size_t kExact = 8;
-  if (name.size() <= kExact && name.find('\0') == std::string_view::npos) {
+  if (name.size() <= kExact) {
     uint64_t key = 0;
-    for (size_t i = 0; i < name.size(); ++i)
+    bool zero = false;
+    for (size_t i = 0; i < name.size(); ++i) {
+      zero |= name[i] == '\0';
       key |= uint64_t{static_cast<unsigned char>(UpperAZ(name[i]))} << (8 * i);
-    return key;
+    }
+    if (!zero) return key;
   }
   uint64_t hash = 14695981039346656037ull;
   for (const char c : name) hash = (hash ^ static_cast<unsigned char>(UpperAZ(c))) * 1099511628211ull;

@@ -17,7 +17,11 @@ std::string_view NextRotToken(std::string_view& line) {
     line = line.substr(close + 1);
     return token;
   }
-  const size_t space = line.find(' ');
+  // Tokens are names and numbers a few bytes long: a plain loop finds their
+  // end before a library search would have started.
+  size_t space = 0;
+  while (space < line.size() && line[space] != ' ') ++space;
+  if (space == line.size()) space = std::string_view::npos;
   if (space == std::string_view::npos) {
     const std::string_view token = line;
     line = {};

@@ -85,7 +85,8 @@ class TRotImport {
   std::string_view Token() { return NextRotToken(FLine); }
   bool RestOfLine() { return !StripRot(FLine).empty(); }
 
-  double Coordinate(const char* missingOrIncorrect);
+  // The next token as a number; station coordinates are kept to the millimetre.
+  double Coordinate(const char* missingOrIncorrect, bool toMillimetre);
   int Station(std::string_view name, const char* missingText);
   // The station of that name and key within two places of around, or -1.
   int NearStation(int around, std::string_view name, uint64_t key) const;
@@ -122,12 +123,12 @@ class TRotImport {
   bool FShotsRead = false;
 };
 
-double TRotImport::Coordinate(const char* missingOrIncorrect) {
+double TRotImport::Coordinate(const char* missingOrIncorrect, bool toMillimetre) {
   double v = 0;
-  if (TakeRotNumber(FLine, v)) return v;
+  if (toMillimetre ? TakeRotCoordinate(FLine, v) : TakeRotNumber(FLine, v)) return v;
   const std::string_view token = Token();
   if (token.empty() || !ParseRotNumber(token, v)) Fail(missingOrIncorrect);
-  return v;
+  return toMillimetre ? RoundTo(v, -3) : v;
 }
 
 // The station a name token refers to; a missing name fails with missingText.
@@ -212,12 +213,11 @@ void TRotImport::ReadStations() {
     if (FStations.Insert(name, index) != index)
       Fail("jméno bodu " + std::string(name) + " je duplicitní");
     TMapCoordF3d c;
-    c.Y = Coordinate("souřadnice Y nenalezena nebo nekorektní");
-    c.X = Coordinate("souřadnice X nenalezena nebo nekorektní");
-    c.H = Coordinate("souřadnice H nenalezena nebo nekorektní");
+    c.Y = Coordinate("souřadnice Y nenalezena nebo nekorektní", true);
+    c.X = Coordinate("souřadnice X nenalezena nebo nekorektní", true);
+    c.H = Coordinate("souřadnice H nenalezena nebo nekorektní", true);
     const std::string_view caption = Token();
     if (RestOfLine()) Fail("nalezeny neznámá data pro sekci SOURADNICE");
-    c.RoundTo(-3);
     points.push_back({c, std::string(name), std::string(caption), kStationStyle, true, false});
     FStationKeys.push_back(StationKey(name));
   }
@@ -270,9 +270,9 @@ void TRotImport::ReadPolyline() {
   pl.Coords.reserve(FLines.DataLinesAhead(kShortestVertex));
   while (NextDataLine()) {
     TMapCoordF3d c;
-    c.Y = Coordinate("souřadnice Y nenalezena nebo nekorektní");
-    c.X = Coordinate("souřadnice X nenalezena nebo nekorektní");
-    c.H = Coordinate("souřadnice H nenalezena nebo nekorektní");
+    c.Y = Coordinate("souřadnice Y nenalezena nebo nekorektní", false);
+    c.X = Coordinate("souřadnice X nenalezena nebo nekorektní", false);
+    c.H = Coordinate("souřadnice H nenalezena nebo nekorektní", false);
     pl.Coords.push_back(c);
   }
   pl.Coords.shrink_to_fit();

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string>
 
+#include "T_Coord3d.h"
 #include "Tuvalind_RotText.h"
 
 namespace {
@@ -61,7 +62,13 @@ constexpr double kExactPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // division rounds correctly and gives what from_chars gives, at a fraction of
 // its cost over millions of coordinates. Returns the end of the number, or
 // nullptr for anything else, which from_chars then reads.
-const char* ReadPlainDecimal(const char* p, const char* end, double& value) {
+//
+// A value of at most three decimals is already what rounding to the
+// millimetre makes of it: its thousandfold is an integer N that the rounding
+// finds again (the product is off by far less than one half while N stays
+// below 10^15), and N / 1000 rounds to the same double as the decimal itself.
+// roundedTo3 tells so, saving coordinates a multiplication and a division.
+const char* ReadPlainDecimal(const char* p, const char* end, double& value, bool& roundedTo3) {
   uint64_t digits = 0;
   int count = 0;
   int fraction = 0;
@@ -73,6 +80,8 @@ const char* ReadPlainDecimal(const char* p, const char* end, double& value) {
   }
   if (count == 0 || count > 15 || (q < end && (*q == 'e' || *q == 'E'))) return nullptr;
   value = static_cast<double>(digits) / kExactPow10[fraction];
+  constexpr uint64_t kMillimetreLimit = 1000000000000;  // N below 10^15
+  roundedTo3 = fraction <= 3 && digits < kMillimetreLimit;
   return q;
 }
 
@@ -80,12 +89,14 @@ const char* ReadPlainDecimal(const char* p, const char* end, double& value) {
 // reads, which is exactly this grammar except that it also takes "inf" and
 // "nan" (they start with neither a digit nor a point, so they are refused
 // first). Returns the end of the number, or nullptr when there is none.
-const char* ReadRotNumber(const char* p, const char* end, double& value) {
+// roundedTo3 as ReadPlainDecimal tells it; false for any other number.
+const char* ReadRotNumber(const char* p, const char* end, double& value, bool& roundedTo3) {
   const bool negative = p < end && *p == '-';
   if (p < end && (*p == '+' || *p == '-')) ++p;
   if (p == end || !(IsDigit(*p) || *p == '.')) return nullptr;
   double v = 0;
-  const char* after = ReadPlainDecimal(p, end, v);
+  roundedTo3 = false;
+  const char* after = ReadPlainDecimal(p, end, v, roundedTo3);
   if (!after) {
     const auto [stop, ec] = std::from_chars(p, end, v);
     if (ec != std::errc()) return nullptr;
@@ -95,22 +106,13 @@ const char* ReadRotNumber(const char* p, const char* end, double& value) {
   return after;
 }
 
-}  // namespace
-
-bool ParseRotNumber(std::string_view t, double& value) {
-  const char* end = t.data() + t.size();
-  double v = 0;
-  if (ReadRotNumber(t.data(), end, v) != end) return false;
-  value = v;
-  return true;
-}
-
-bool TakeRotNumber(std::string_view& line, double& value) {
+// TakeRotNumber, with roundedTo3 as ReadRotNumber tells it.
+bool TakeNumber(std::string_view& line, double& value, bool& roundedTo3) {
   const char* p = line.data();
   const char* const end = p + line.size();
   while (p < end && IsRotSpace(*p)) ++p;
   double v = 0;
-  const char* q = ReadRotNumber(p, end, v);
+  const char* q = ReadRotNumber(p, end, v, roundedTo3);
   if (!q) return false;
   // The token runs to the next space; past the number it may hold nothing
   // but white space, which the token's stripping drops.
@@ -118,6 +120,29 @@ bool TakeRotNumber(std::string_view& line, double& value) {
   if (q < end && *q != ' ') return false;
   line = std::string_view(q, static_cast<size_t>(end - q));
   value = v;
+  return true;
+}
+
+}  // namespace
+
+bool ParseRotNumber(std::string_view t, double& value) {
+  const char* end = t.data() + t.size();
+  double v = 0;
+  bool roundedTo3 = false;
+  if (ReadRotNumber(t.data(), end, v, roundedTo3) != end) return false;
+  value = v;
+  return true;
+}
+
+bool TakeRotNumber(std::string_view& line, double& value) {
+  bool roundedTo3 = false;
+  return TakeNumber(line, value, roundedTo3);
+}
+
+bool TakeRotCoordinate(std::string_view& line, double& value) {
+  bool roundedTo3 = false;
+  if (!TakeNumber(line, value, roundedTo3)) return false;
+  if (!roundedTo3) value = RoundTo(value, -3);
   return true;
 }
 

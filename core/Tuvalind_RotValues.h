@@ -17,6 +17,10 @@ bool ParseRotNumber(std::string_view token, double& value);
 // leaves line as it was, for the general path to read.
 bool TakeRotNumber(std::string_view& line, double& value);
 
+// TakeRotNumber for a station coordinate: the value rounded to three
+// decimals (to the millimetre) exactly as RoundTo(value, -3) rounds it.
+bool TakeRotCoordinate(std::string_view& line, double& value);
+
 // The ARGB colour of a colour token: a non-zero 32-bit integer (decimal with an
 // optional sign, or up to 8 hexadecimal digits after "$", "0x" or "x") taken as
 // its bits, else one of the colour names (letter case ignored); 0 for anything else.

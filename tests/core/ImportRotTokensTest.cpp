@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ImportRotSupport.h"
+#include "T_Coord3d.h"
 #include "Tuvalind_RotText.h"
 #include "Tuvalind_RotValues.h"
 
@@ -153,6 +154,31 @@ TEST(RotNumbers, PlainDecimalsAgreeWithFromChars) {
     double v = 0;
     ASSERT_TRUE(ParseRotNumber(t, v)) << t;
     ASSERT_EQ(std::bit_cast<uint64_t>(v), std::bit_cast<uint64_t>(expected)) << t;
+  }
+}
+
+// A station coordinate is its number rounded to the millimetre; numbers of at
+// most three decimals skip the rounding, which must not change a single bit.
+TEST(RotNumbers, CoordinatesAreRoundedToTheMillimetre) {
+  std::vector<std::string> texts = {"0.0005", "0.0015", "-2.5e-3", "1e3", "999999999999.999",
+                                    "1000000000000.001", "4503599627370.4965", "\"1.23456\""};
+  std::mt19937_64 random(1250);
+  for (int i = 0; i < 200000; ++i) {
+    const int digits = 1 + static_cast<int>(random() % 16);
+    std::string t = random() % 4 == 0 ? "-" : "";
+    for (int d = 0; d < digits; ++d) t += static_cast<char>('0' + random() % 10);
+    const int fraction = static_cast<int>(random() % 7);
+    if (fraction < digits) t.insert(t.size() - static_cast<size_t>(fraction), ".");
+    texts.push_back(std::move(t));
+  }
+  for (const std::string& t : texts) {
+    std::string_view number = t, coordinate = t;
+    double v = 0, c = 0;
+    const bool isNumber = TakeRotNumber(number, v);
+    ASSERT_EQ(TakeRotCoordinate(coordinate, c), isNumber) << t;
+    if (!isNumber) continue;
+    ASSERT_EQ(std::bit_cast<uint64_t>(c), std::bit_cast<uint64_t>(RoundTo(v, -3))) << t;
+    EXPECT_EQ(coordinate, number) << t;
   }
 }
 

@@ -107,12 +107,14 @@ void BM_BareLoop(benchmark::State& state) {
 
 void BM_Import(benchmark::State& state) {
   const TCaveFile& file = CaveFile(state.range(0));
-  // One untimed import first. A process that touches memory it never used
-  // before pays for it on this machine far beyond the page faults themselves
-  // (the virtual machine's host backs the pages first); the small file's many
-  // timed runs average that away, the large file's two would not. After one
-  // pass both measure the same steady state.
-  {
+  // One untimed import of each file first. A process that touches memory it
+  // never used before pays for it on this machine far beyond the page faults
+  // themselves (the virtual machine's host backs the pages first); the small
+  // file's many timed runs average that away, the large file's few would
+  // not. After one pass both measure the same steady state.
+  static std::map<int64_t, bool> warm;
+  if (!warm[state.range(0)]) {
+    warm[state.range(0)] = true;
     TTuvaFile model;
     int line = 0;
     model.ImportRot(file.Path, line);
@@ -136,9 +138,15 @@ void BM_Import(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BareLoop)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Import)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Import)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2);
+// Five repetitions of each, compared by their medians: the machines these
+// run on are shared, and a burst of other work in one repetition must not
+// decide a ratio.
+BENCHMARK(BM_BareLoop)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1)->Repetitions(5)
+    ->DisplayAggregatesOnly();
+BENCHMARK(BM_Import)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1)->Repetitions(5)
+    ->DisplayAggregatesOnly();
+BENCHMARK(BM_Import)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
+    ->DisplayAggregatesOnly();
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -6,7 +6,10 @@
 
 void TRatioReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& r : runs) {
-    if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+    // A run repeated is represented by the median of its repetitions: one
+    // repetition slowed down by the machine's other work moves it least.
+    const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+    if ((r.run_type != Run::RT_Iteration && !median) || r.error_occurred) continue;
     std::string name = r.run_name.function_name;
     if (!r.run_name.args.empty()) name += '/' + r.run_name.args;
     const double unit = benchmark::GetTimeUnitMultiplier(r.time_unit);

@@ -12,7 +12,7 @@
 
 // The console reporter that also keeps the processor and the wall time per
 // iteration of every run, in seconds (processor time is the steadier figure
-// here).
+// here). A run with repetitions shown as aggregates only keeps its median.
 class TRatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override;

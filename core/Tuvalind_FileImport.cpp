@@ -66,7 +66,7 @@ class TRotImport {
   TRotImport(TTuvaFile& model, TRotFileText& text)
       : FModel(model),
         FLines(text, text.Census()),
-        FStations([this](int i) { return std::string_view(FModel.MainPoints[i].Name); }),
+        FStations([this](int i, std::string_view name) { return IsStation(i, name); }),
         FSections([this](int i) { return std::string_view(FModel.MainSections[i].Name); }),
         FStyles([this](int i) { return std::string_view(FModel.Styles[i].Name); }) {}
 
@@ -88,6 +88,12 @@ class TRotImport {
   // The next token as a number; station coordinates are kept to the millimetre.
   double Coordinate(const char* missingOrIncorrect, bool toMillimetre);
   int Station(std::string_view name, const char* missingText);
+  // Whether station i has that name, told by its key where the key is exact.
+  bool IsStation(int i, std::string_view name) const {
+    const uint64_t key = FStationKeys[i];
+    return IsExactStationKey(key) ? key == StationKey(name)
+                                  : SameTextAZ(FModel.MainPoints[i].Name, name);
+  }
   // The station of that name and key within two places of around, or -1.
   int NearStation(int around, std::string_view name, uint64_t key) const;
   int StyleForColor(std::string_view token);

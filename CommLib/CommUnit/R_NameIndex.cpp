@@ -59,13 +59,18 @@ uint32_t FoldedHash(std::string_view name, uint32_t* nextGroup = nullptr) {
 
 }  // namespace
 
+TNameIndex::TNameIndex(std::function<std::string_view(int)> nameOf)
+    : FSame([nameOf = std::move(nameOf)](int value, std::string_view name) {
+        return SameTextAZ(nameOf(value), name);
+      }) {}
+
 size_t TNameIndex::Locate(std::string_view name, uint32_t hash) const {
   const size_t mask = FSlots.size() - 1;
   size_t i = hash & mask;
   for (;;) {
     const TSlot& s = FSlots[i];
     if (s.Value < 0) return i;
-    if (s.Hash == hash && SameTextAZ(FNameOf(s.Value), name)) return i;
+    if (s.Hash == hash && FSame(s.Value, name)) return i;
     i = (i + 1) & mask;
   }
 }

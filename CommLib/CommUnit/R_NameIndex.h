@@ -15,7 +15,11 @@
 class TNameIndex {
  public:
   // nameOf(value): the name the caller keeps at a value the index was given.
-  explicit TNameIndex(std::function<std::string_view(int)> nameOf) : FNameOf(std::move(nameOf)) {}
+  explicit TNameIndex(std::function<std::string_view(int)> nameOf);
+  // For callers that can tell equal names faster than by comparing them:
+  // same(value, name) tells whether the name kept at value equals name
+  // regardless of the case of A–Z.
+  explicit TNameIndex(std::function<bool(int, std::string_view)> same) : FSame(std::move(same)) {}
 
   // The value stored for the name, or -1 when the index holds no such name.
   int Find(std::string_view name) const;
@@ -45,7 +49,7 @@ class TNameIndex {
   TSlot& Claim(std::string_view name, bool& added);
   void Grow(size_t minSlots);
 
-  std::function<std::string_view(int)> FNameOf;
+  std::function<bool(int, std::string_view)> FSame;
   std::vector<TSlot> FSlots;  // open addressing, a power of two in size
   size_t FCount = 0;
 };

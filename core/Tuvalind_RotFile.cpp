@@ -24,12 +24,11 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
 }
 
 // Where a block of whole lines may end within data[0, size): just after its
-// last line end. Only the bytes from `from` on are new; those before were
-// searched already (a CR held back at their end is passed over: a later line
-// end serves as well). A CR at the very end may be the first
-// half of a CR LF, so it does not count until the byte after it is known (at
-// the end of the file, the caller takes everything). 0 when no line ends
-// there yet.
+// last line end; 0 when no line ends there yet. A CR at the very end may be
+// the first half of a CR LF, so it does not count until the byte after it is
+// known (at the end of the file the caller takes everything). Only the bytes
+// from `from` on are new: those before were searched already, and a CR held
+// back at their end is passed over, as a later line end serves as well.
 size_t CutAfterLastLineEnd(const char* data, size_t size, size_t from) {
   for (size_t i = size; i > from; --i) {
     const char c = data[i - 1];
@@ -66,8 +65,10 @@ bool TRotFileText::Open(const std::string& path, std::string& error) {
     FSkip = StartsWith(start, kUtf8Mark) ? kUtf8Mark.size() : 0;
     FUsed = FSkip;
     // Text without a mark is UTF-8 only when all of it is: one stray byte
-    // makes the whole file Windows-1250. The census counts raw bytes, which in
-    // Windows-1250 are as many as the characters, so it counts the same lines.
+    // makes the whole file Windows-1250. The census reads the raw bytes, whose
+    // line ends are those of the decoded text; a Windows-1250 line with
+    // letters beyond ASCII counts a little shorter than it will be decoded,
+    // which can only size a list a little smaller.
     bool valid = true;
     while (NextRawBlock(block)) {
       if (valid && FSkip == 0) valid = IsValidUtf8(block);

@@ -21,8 +21,7 @@ std::string_view NextRotToken(std::string_view& line) {
   // end before a library search would have started.
   size_t space = 0;
   while (space < line.size() && line[space] != ' ') ++space;
-  if (space == line.size()) space = std::string_view::npos;
-  if (space == std::string_view::npos) {
+  if (space == line.size()) {
     const std::string_view token = line;
     line = {};
     return token;

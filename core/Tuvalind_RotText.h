@@ -68,8 +68,6 @@ class TRotLines {
  public:
   // The lines of text, all in memory.
   explicit TRotLines(std::string_view text);
-  // The same, with the census of text taken elsewhere.
-  TRotLines(std::string_view text, const TRotCensus& census) : FCensus(&census), FText(text) {}
   // The lines of the blocks of source, whose census has been taken.
   TRotLines(IRotBlocks& source, const TRotCensus& census)
       : FSource(&source), FCensus(&census) {}

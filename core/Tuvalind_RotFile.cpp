@@ -2,6 +2,7 @@
 // each read, the encoding decided over the whole file, the two passes.
 #include "Tuvalind_RotFile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,10 +48,13 @@ bool TRotFileText::Open(const std::string& path, std::string& error) {
   FFd = OpenRegularFile(path, error);
   if (FFd < 0) return false;
   try {
-    // The first bytes tell a byte-order mark.
+    // Room for two reads, or for the whole of a smaller file and the read
+    // that finds its end. The first bytes tell a byte-order mark.
+    struct stat st {};
+    const size_t size = fstat(FFd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    FCapacity = size < 2 * kReadSize ? size + 1 : 2 * kReadSize;
+    FBuffer.reset(new char[FCapacity]);
     std::string_view block;
-    FCapacity = 2 * kReadSize;
-    FBuffer = std::make_unique<char[]>(FCapacity);
     while (FFilled < 3 && ReadMore()) {
     }
     const std::string_view start(FBuffer.get(), FFilled);
@@ -94,23 +98,22 @@ void TRotFileText::Rewind() {
 
 bool TRotFileText::ReadMore() {
   if (FEof) return false;
-  if (FCapacity - FFilled < kReadSize) {
-    // Room for a full read: move what is left to the front, or grow for a
-    // line longer than the buffer.
+  if (FFilled == FCapacity) {
+    // Make room: move what is left to the front, or grow for a line longer
+    // than the buffer (or a file that grew since it was opened).
     if (FUsed > 0) {
       std::memmove(FBuffer.get(), FBuffer.get() + FUsed, FFilled - FUsed);
       FFilled -= FUsed;
       FUsed = 0;
-    }
-    if (FCapacity - FFilled < kReadSize) {
-      const size_t capacity = 2 * FCapacity > FFilled + kReadSize ? 2 * FCapacity : FFilled + kReadSize;
-      auto bigger = std::make_unique<char[]>(capacity);
+    } else {
+      std::unique_ptr<char[]> bigger(new char[2 * FCapacity]);
       std::memcpy(bigger.get(), FBuffer.get(), FFilled);
       FBuffer = std::move(bigger);
-      FCapacity = capacity;
+      FCapacity *= 2;
     }
   }
-  const long n = ReadSome(FFd, FBuffer.get() + FFilled, kReadSize);
+  const size_t room = FCapacity - FFilled;
+  const long n = ReadSome(FFd, FBuffer.get() + FFilled, room < kReadSize ? room : kReadSize);
   if (n < 0) throw TRotReadError(std::strerror(errno));
   if (n == 0) {
     FEof = true;

@@ -3,39 +3,11 @@
 
 #include <cstring>
 
-std::string_view NextRotToken(std::string_view& line) {
-  line = StripRot(line);
-  if (line.empty()) return {};
-  if (line.front() == '"') {
-    const size_t close = line.find('"', 1);
-    if (close == std::string_view::npos) {
-      const std::string_view token = line.substr(1);
-      line = {};
-      return token;
-    }
-    const std::string_view token = line.substr(1, close - 1);
-    line = line.substr(close + 1);
-    return token;
-  }
-  // Tokens are names and numbers a few bytes long: a plain loop finds their
-  // end before a library search would have started.
-  size_t space = 0;
-  while (space < line.size() && line[space] != ' ') ++space;
-  if (space == line.size()) {
-    const std::string_view token = line;
-    line = {};
-    return token;
-  }
-  const std::string_view token = StripRot(line.substr(0, space));
-  line = StripRot(line.substr(space + 1));
-  return token;
-}
-
 TRotLines::TRotLines(std::string_view text) : FCensus(&FOwnCensus), FText(text) {
   FOwnCensus.Add(text);
 }
 
-bool TRotLines::TakeRaw(std::string_view& line) {
+[[gnu::always_inline]] inline bool TRotLines::TakeRaw(std::string_view& line) {
   while (FPos >= FText.size()) {
     if (!FSource || !FSource->NextBlock(FText)) return false;
     FPos = 0;
@@ -64,7 +36,7 @@ bool TRotLines::TakeRaw(std::string_view& line) {
   return true;
 }
 
-bool TRotLines::Scan(std::string_view& line) {
+[[gnu::always_inline]] inline bool TRotLines::Scan(std::string_view& line) {
   std::string_view raw;
   while (TakeRaw(raw)) {
     line = StripRot(raw);

@@ -22,7 +22,33 @@ inline std::string_view StripRot(std::string_view s) {
 // may hold spaces and be empty; an unclosed quote runs to the end of the
 // line), or the text up to the first space. Only the space separates tokens.
 // A missing token is the empty string.
-std::string_view NextRotToken(std::string_view& line);
+inline std::string_view NextRotToken(std::string_view& line) {
+  line = StripRot(line);
+  if (line.empty()) return {};
+  if (line.front() == '"') {
+    const size_t close = line.find('"', 1);
+    if (close == std::string_view::npos) {
+      const std::string_view token = line.substr(1);
+      line = {};
+      return token;
+    }
+    const std::string_view token = line.substr(1, close - 1);
+    line = line.substr(close + 1);
+    return token;
+  }
+  // Tokens are names and numbers a few bytes long: a plain loop finds their
+  // end before a library search would have started.
+  size_t space = 0;
+  while (space < line.size() && line[space] != ' ') ++space;
+  if (space == line.size()) {
+    const std::string_view token = line;
+    line = {};
+    return token;
+  }
+  const std::string_view token = StripRot(line.substr(0, space));
+  line = StripRot(line.substr(space + 1));
+  return token;
+}
 
 // A source of text in blocks of whole lines: every block but the last ends
 // with a line end, and a CR LF pair is never split between two blocks, so the

@@ -1,7 +1,12 @@
 // Lines and tokens of rotated-traverse text.
 #include "Tuvalind_RotText.h"
 
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 TRotLines::TRotLines(std::string_view text) : FCensus(&FOwnCensus), FText(text) {
   FOwnCensus.Add(text);
@@ -67,26 +72,51 @@ bool TRotLines::AtEnd() {
   return !FPeeked;
 }
 
-void TRotCensus::Add(std::string_view block) {
-  // A line ends at the first CR or LF; a CR LF pair ends one line. The next
-  // CR is searched again only once it has been passed, so text with LF line
-  // ends searches for a CR once per block.
-  const char* p = block.data();
-  const char* const end = p + block.size();
-  const char* cr = nullptr;
-  bool crKnown = false;
-  while (p < end) {
-    if (!crKnown || (cr && cr < p)) {
-      cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)));
-      crKnown = true;
+namespace {
+
+// Bit i set where p[i] is a CR or an LF, for the n <= 64 bytes at p. Lines
+// of survey data are a few dozen bytes long: finding their ends 64 bytes at
+// a time costs less than a search per line.
+uint64_t LineEndBits(const char* p, size_t n) {
+  uint64_t bits = 0;
+#if defined(__SSE2__)
+  if (n == 64) {
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (int i = 0; i < 4; ++i) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+      const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf));
+      bits |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(ends))} << (16 * i);
     }
-    const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-    if (!lf) lf = end;
-    const char* lineEnd = cr && cr < lf ? cr : lf;
-    AddLine(p, lineEnd);
-    p = lineEnd + 1;
-    if (lineEnd < end && *lineEnd == '\r' && p < end && *p == '\n') ++p;
+    return bits;
   }
+#endif
+  for (size_t i = 0; i < n; ++i)
+    if (p[i] == '\r' || p[i] == '\n') bits |= uint64_t{1} << i;
+  return bits;
+}
+
+}  // namespace
+
+void TRotCensus::Add(std::string_view block) {
+  // A line ends at a CR or an LF; an LF right after the CR that ended a line
+  // belongs to that line end (a block never splits a CR LF pair).
+  const char* const base = block.data();
+  const size_t size = block.size();
+  size_t start = 0;
+  for (size_t chunk = 0; chunk < size; chunk += 64) {
+    for (uint64_t ends = LineEndBits(base + chunk, size - chunk < 64 ? size - chunk : 64); ends;
+         ends &= ends - 1) {
+      const size_t at = chunk + static_cast<size_t>(__builtin_ctzll(ends));
+      if (base[at] == '\n' && at == start && at > 0 && base[at - 1] == '\r') {
+        start = at + 1;
+        continue;
+      }
+      AddLine(base + start, base + at);
+      start = at + 1;
+    }
+  }
+  if (start < size) AddLine(base + start, base + size);
 }
 
 void TRotCensus::AddLine(const char* begin, const char* end) {

@@ -35,11 +35,18 @@ bool IsValidUtf8(std::string_view s) {
   const size_t n = s.size();
   size_t i = 0;
   while (i < n) {
-    // Fast path over runs of ASCII, eight bytes at a time.
+    // Fast path over runs of ASCII, 32 bytes at a time, then eight.
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    while (i + 32 <= n) {
+      uint64_t w[4];
+      std::memcpy(w, p + i, 32);
+      if ((w[0] | w[1] | w[2] | w[3]) & kHigh) break;
+      i += 32;
+    }
     while (i + 8 <= n) {
       uint64_t w;
       std::memcpy(&w, p + i, 8);
-      if (w & 0x8080808080808080ull) break;
+      if (w & kHigh) break;
       i += 8;
     }
     if (i >= n) break;

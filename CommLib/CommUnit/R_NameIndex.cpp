@@ -1,13 +1,18 @@
-// The name index: open addressing with linear probing over a table kept at
-// most half full.
+// The name index: numbered series in arrays by number, every other name in a
+// hash table with open addressing and linear probing, kept at most half full.
 //
-// Survey stations come in numbered series ("A1", "A2", …) and a file names
-// them again close to where it defined them. The hash keeps that locality:
+// Survey stations come in numbered series ("A1", "A2", …): a series of a
+// million stations fills its array from start to end, where a hash table
+// would take a cache miss for nearly every name. Names the series cannot
+// hold go to the hash table, whose hash keeps what locality they have:
 // names that differ only in the last three bits of a trailing number share
 // all hash bits but those three, so eight neighbours of a series fall into
 // one aligned group of slots (one cache line) while the groups themselves
 // scatter over the table. Names without a trailing number hash as a whole.
 #include "R_NameIndex.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include "R_LargeMemory.h"
 #include "R_TextCase.h"
@@ -57,6 +62,24 @@ uint32_t FoldedHash(std::string_view name, uint32_t* nextGroup = nullptr) {
   return GroupHash(h, number);
 }
 
+// A name that ends in a number of at most nine digits without leading zeros
+// ("A7", "12", "1.2.0"), split into its prefix and that number; false for
+// any other name.
+bool SplitSeriesName(std::string_view name, std::string_view& prefix, uint32_t& number) {
+  size_t start = name.size();
+  while (start > 0 && name.size() - start < kMaxNumberDigits && IsDigit(name[start - 1])) --start;
+  if (start == name.size() || (start > 0 && IsDigit(name[start - 1]))) return false;
+  if (name[start] == '0' && start + 1 < name.size()) return false;
+  number = 0;
+  for (size_t i = start; i < name.size(); ++i) number = number * 10 + static_cast<uint32_t>(name[i] - '0');
+  prefix = name.substr(0, start);
+  return true;
+}
+
+// Slots a series may hold beyond twice its names, so that a number far away
+// from the others cannot make it large.
+constexpr size_t kSeriesSlack = 8;
+
 }  // namespace
 
 TNameIndex::TNameIndex(std::function<std::string_view(int)> nameOf)
@@ -75,13 +98,70 @@ size_t TNameIndex::Locate(std::string_view name, uint32_t hash) const {
   }
 }
 
+TNameIndex::TSeries* TNameIndex::Series(std::string_view prefix, bool create) const {
+  for (const TRecent& r : FRecent)
+    if (r.Series && SameTextAZ(r.Prefix, prefix)) return r.Series;
+  std::string folded(prefix);
+  for (char& c : folded) c = UpperAZ(c);
+  auto it = FSeriesOf.find(folded);
+  if (it == FSeriesOf.end()) {
+    if (!create) return nullptr;
+    it = FSeriesOf.emplace(folded, TSeries{}).first;
+  }
+  TRecent& r = FRecent[FNextRecent++ % std::size(FRecent)];
+  r.Prefix = std::move(folded);
+  r.Series = &it->second;
+  return r.Series;
+}
+
+int32_t* TNameIndex::SeriesSlot(TSeries& series, uint32_t number, bool grow) {
+  if (series.Values.empty()) {
+    if (!grow) return nullptr;
+    series.Base = number;
+  }
+  if (number < series.Base) return nullptr;
+  const size_t at = number - series.Base;
+  if (at < series.Values.size()) return &series.Values[at];
+  const size_t limit = 2 * series.Count + kSeriesSlack;
+  if (!grow || at >= limit) return nullptr;
+  series.Values.resize(std::max(at + 1, std::min(2 * series.Values.size(), limit)), -1);
+  return &series.Values[at];
+}
+
+TNameIndex::TPlace TNameIndex::Place(std::string_view name, bool grow) const {
+  TPlace p;
+  std::string_view prefix;
+  uint32_t number = 0;
+  if (!SplitSeriesName(name, prefix, number)) return p;
+  p.Series = Series(prefix, grow);
+  if (!p.Series) {
+    // A series name whose series was never begun was never given.
+    p.Hashed = false;
+    return p;
+  }
+  p.Slot = SeriesSlot(*p.Series, number, grow);
+  if (!p.Slot && grow) p.Series->Spilled = true;
+  // A name the series cannot hold, or one it reached only after the name
+  // went to the hash table, is there if anywhere.
+  p.Hashed = p.Series->Spilled && (!p.Slot || *p.Slot < 0);
+  return p;
+}
+
 int TNameIndex::Find(std::string_view name) const {
   if (FCount == 0) return -1;
+  const TPlace p = Place(name, false);
+  if (p.Slot && *p.Slot >= 0) return *p.Slot;
+  return p.Hashed ? FindHashed(name) : -1;
+}
+
+int TNameIndex::FindHashed(std::string_view name) const {
+  if (FHashed == 0) return -1;
   return FSlots[Locate(name, FoldedHash(name))].Value;
 }
 
 TNameIndex::TSlot& TNameIndex::Claim(std::string_view name, bool& added) {
-  if (2 * (FCount + 1) > FSlots.size()) Grow(2 * (FCount + 1));
+  if (FSlots.empty() && FReserve > 0) Grow(2 * FReserve);
+  if (2 * (FHashed + 1) > FSlots.size()) Grow(2 * (FHashed + 1));
   // A list of new names is most often a numbered series: the group of slots
   // it fills next is fetched while this one fills.
   uint32_t next = 0;
@@ -91,30 +171,39 @@ TNameIndex::TSlot& TNameIndex::Claim(std::string_view name, bool& added) {
   added = s.Value < 0;
   if (added) {
     s.Hash = hash;
+    ++FHashed;
     ++FCount;
   }
   return s;
 }
 
-int TNameIndex::Insert(std::string_view name, int value) {
-  bool added;
-  TSlot& s = Claim(name, added);
-  if (added) s.Value = value;
-  return s.Value;
+int TNameIndex::Give(std::string_view name, int value, bool replace) {
+  const TPlace p = Place(name, true);
+  if (p.Slot && *p.Slot >= 0) {
+    if (replace) *p.Slot = value;
+    return *p.Slot;
+  }
+  if (!p.Slot || (p.Hashed && FindHashed(name) >= 0)) {
+    bool added;
+    TSlot& s = Claim(name, added);
+    if (added || replace) s.Value = value;
+    return s.Value;
+  }
+  *p.Slot = value;
+  ++p.Series->Count;
+  ++FCount;
+  return value;
 }
 
-void TNameIndex::Assign(std::string_view name, int value) {
-  bool added;
-  Claim(name, added).Value = value;
-}
+int TNameIndex::Insert(std::string_view name, int value) { return Give(name, value, false); }
+
+void TNameIndex::Assign(std::string_view name, int value) { Give(name, value, true); }
 
 void TNameIndex::Clear() {
   FSlots.clear();
-  FCount = 0;
-}
-
-void TNameIndex::Reserve(size_t count) {
-  if (2 * count > FSlots.size()) Grow(2 * count);
+  FHashed = FCount = 0;
+  FSeriesOf.clear();
+  for (TRecent& r : FRecent) r = TRecent{};
 }
 
 void TNameIndex::Grow(size_t minSlots) {

@@ -83,7 +83,8 @@ void BM_BareLoop(benchmark::State& state) {
     double sum = 0;
     int64_t tokens = 0;
     while (p < end) {
-      const char* eol = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+      const char* eol =
+          static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
       if (!eol) eol = end;
       const char* lineEnd = eol > p && eol[-1] == '\r' ? eol - 1 : eol;
       while (p < lineEnd) {
@@ -141,11 +142,23 @@ void BM_Import(benchmark::State& state) {
 // Five repetitions of each, compared by their medians: the machines these
 // run on are shared, and a burst of other work in one repetition must not
 // decide a ratio.
-BENCHMARK(BM_BareLoop)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1)->Repetitions(5)
+BENCHMARK(BM_BareLoop)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1)
+    ->Repetitions(5)
     ->DisplayAggregatesOnly();
-BENCHMARK(BM_Import)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1)->Repetitions(5)
+BENCHMARK(BM_Import)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1)
+    ->Repetitions(5)
     ->DisplayAggregatesOnly();
-BENCHMARK(BM_Import)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
+BENCHMARK(BM_Import)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
     ->DisplayAggregatesOnly();
 
 int main(int argc, char** argv) {

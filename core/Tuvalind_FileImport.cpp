@@ -1,7 +1,7 @@
 // Import of rotated-traverse files into the survey model: the five sections
 // (stations, shots with their sections, polylines, wall areas, information
 // text), their checks and Czech error texts, and the section data derived at
-// the end. Names are looked up through hash indices, so the import takes time
+// the end. Names are looked up through name indices, so the import takes time
 // in proportion to the size of the file.
 #include <cstdint>
 #include <exception>
@@ -50,7 +50,8 @@ uint64_t StationKey(std::string_view name) {
     if (!zero) return key;
   }
   uint64_t hash = 14695981039346656037ull;
-  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(UpperAZ(c))) * 1099511628211ull;
+  for (const char c : name)
+    hash = (hash ^ static_cast<unsigned char>(UpperAZ(c))) * 1099511628211ull;
   return (hash | uint64_t{1} << 63) & ~uint64_t{0xFF};
 }
 
@@ -66,7 +67,8 @@ class TRotImport {
   TRotImport(TTuvaFile& model, TRotFileText& text)
       : FModel(model),
         FLines(text, text.Census()),
-        FStations([this](int i, std::string_view name) { return IsStation(i, name); }),
+        FStations(
+            [this](int i, std::string_view name) { return IsStation(i, name, StationKey(name)); }),
         FSections([this](int i) { return std::string_view(FModel.MainSections[i].Name); }),
         FStyles([this](int i) { return std::string_view(FModel.Styles[i].Name); }) {}
 
@@ -88,11 +90,11 @@ class TRotImport {
   // The next token as a number; station coordinates are kept to the millimetre.
   double Coordinate(const char* missingOrIncorrect, bool toMillimetre);
   int Station(std::string_view name, const char* missingText);
-  // Whether station i has that name, told by its key where the key is exact.
-  bool IsStation(int i, std::string_view name) const {
-    const uint64_t key = FStationKeys[i];
-    return IsExactStationKey(key) ? key == StationKey(name)
-                                  : SameTextAZ(FModel.MainPoints[i].Name, name);
+  // Whether station i has that name, whose StationKey is key: told by the
+  // keys alone where they are exact.
+  bool IsStation(int i, std::string_view name, uint64_t key) const {
+    return FStationKeys[i] == key &&
+           (IsExactStationKey(key) || SameTextAZ(FModel.MainPoints[i].Name, name));
   }
   // The station of that name and key within two places of around, or -1.
   int NearStation(int around, std::string_view name, uint64_t key) const;
@@ -110,11 +112,11 @@ class TRotImport {
 
   TTuvaFile& FModel;
   TRotLines FLines;
-  std::string_view FLine;  // the rest of the current line
-  TNameIndex FStations;    // unique names, so the only match is also the last
+  std::string_view FLine;              // the rest of the current line
+  TNameIndex FStations;                // unique names, so the only match is also the last
   std::vector<uint64_t> FStationKeys;  // StationKey of every station's name
-  TNameIndex FSections;    // the first section of a name
-  TNameIndex FStyles;      // the last style of a name
+  TNameIndex FSections;                // the first section of a name
+  TNameIndex FStyles;                  // the last style of a name
   // The station a name referred to last, and the one before the last jump:
   // a traverse that branches off comes back to where it left.
   int FLastStation = 0;
@@ -161,8 +163,7 @@ int TRotImport::NearStation(int around, std::string_view name, uint64_t key) con
   const int count = static_cast<int>(FStationKeys.size());
   for (const int step : {0, 1, -1, 2, -2}) {
     const int i = around + step;
-    if (i < 0 || i >= count || FStationKeys[i] != key) continue;
-    if (IsExactStationKey(key) || SameTextAZ(FModel.MainPoints[i].Name, name)) return i;
+    if (i >= 0 && i < count && IsStation(i, name, key)) return i;
   }
   return -1;
 }

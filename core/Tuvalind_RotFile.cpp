@@ -51,7 +51,8 @@ bool TRotFileText::Open(const std::string& path, std::string& error) {
     // Room for two reads, or for the whole of a smaller file and the read
     // that finds its end. The first bytes tell a byte-order mark.
     struct stat st {};
-    const size_t size = fstat(FFd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    const size_t size =
+        fstat(FFd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
     FCapacity = size < 2 * kReadSize ? size + 1 : 2 * kReadSize;
     FBuffer.reset(new char[FCapacity]);
     std::string_view block;

@@ -95,8 +95,7 @@ class TRotLines {
   // The lines of text, all in memory.
   explicit TRotLines(std::string_view text);
   // The lines of the blocks of source, whose census has been taken.
-  TRotLines(IRotBlocks& source, const TRotCensus& census)
-      : FSource(&source), FCensus(&census) {}
+  TRotLines(IRotBlocks& source, const TRotCensus& census) : FSource(&source), FCensus(&census) {}
   TRotLines(const TRotLines&) = delete;
   TRotLines& operator=(const TRotLines&) = delete;
 
@@ -121,9 +120,7 @@ class TRotLines {
   // copies of itself, each on memory touched for the first time; lines too
   // short to be read are not counted, so that junk cannot make a reader
   // reserve more than its text could ever fill.
-  size_t DataLinesAhead(size_t minLength) const {
-    return FCensus->DataLines(FRun, minLength);
-  }
+  size_t DataLinesAhead(size_t minLength) const { return FCensus->DataLines(FRun, minLength); }
 
  private:
   // The next raw line, or false at the end of the text.
@@ -133,7 +130,7 @@ class TRotLines {
 
   IRotBlocks* FSource = nullptr;  // more blocks after FText, when given
   const TRotCensus* FCensus = nullptr;
-  TRotCensus FOwnCensus;  // of a text in memory
+  TRotCensus FOwnCensus;   // of a text in memory
   std::string_view FText;  // the current block
   size_t FPos = 0;
   // Positions of the next CR and LF at or after FPos (npos: none), each

@@ -73,7 +73,8 @@ const char* ReadPlainDecimal(const char* p, const char* end, double& value, bool
   int count = 0;
   int fraction = 0;
   const char* q = p;
-  for (; q < end && IsDigit(*q); ++q, ++count) digits = digits * 10 + static_cast<uint64_t>(*q - '0');
+  for (; q < end && IsDigit(*q); ++q, ++count)
+    digits = digits * 10 + static_cast<uint64_t>(*q - '0');
   if (q < end && *q == '.') {
     for (++q; q < end && IsDigit(*q); ++q, ++count, ++fraction)
       digits = digits * 10 + static_cast<uint64_t>(*q - '0');

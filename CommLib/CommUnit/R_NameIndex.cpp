@@ -71,7 +71,8 @@ bool SplitSeriesName(std::string_view name, std::string_view& prefix, uint32_t& 
   if (start == name.size() || (start > 0 && IsDigit(name[start - 1]))) return false;
   if (name[start] == '0' && start + 1 < name.size()) return false;
   number = 0;
-  for (size_t i = start; i < name.size(); ++i) number = number * 10 + static_cast<uint32_t>(name[i] - '0');
+  for (size_t i = start; i < name.size(); ++i)
+    number = number * 10 + static_cast<uint32_t>(name[i] - '0');
   prefix = name.substr(0, start);
   return true;
 }

@@ -47,10 +47,10 @@ class TNameIndex {
   // beyond a series' array goes to the hash table instead, and the series
   // remembers that it did.
   struct TSeries {
-    uint32_t Base = 0;             // the number of Values[0]
-    std::vector<int32_t> Values;   // -1: no name of that number
-    size_t Count = 0;              // names kept in Values
-    bool Spilled = false;          // names of this prefix are in the hash table too
+    uint32_t Base = 0;            // the number of Values[0]
+    std::vector<int32_t> Values;  // -1: no name of that number
+    size_t Count = 0;             // names kept in Values
+    bool Spilled = false;         // names of this prefix are in the hash table too
   };
   // The series of a prefix (A–Z folded), made when create is set; nullptr
   // when there is none.

@@ -97,11 +97,16 @@ TEST(NameIndex, SeriesAndHashedNamesAnswerAsAMap) {
     std::string p = prefixes[random() % prefixes.size()];
     if (random() % 2) p = fold(p);
     switch (random() % 8) {
-      case 0: return p + std::to_string(random() % 5000000);  // far
-      case 1: return p + "0" + std::to_string(random() % 50);  // leading zero
-      case 2: return p + "12345678" + std::to_string(10 + random() % 90);  // ten digits
-      case 3: return p + "q";  // no number
-      default: return p + std::to_string(random() % 3000);  // close together
+      case 0:
+        return p + std::to_string(random() % 5000000);  // far
+      case 1:
+        return p + "0" + std::to_string(random() % 50);  // leading zero
+      case 2:
+        return p + "12345678" + std::to_string(10 + random() % 90);  // ten digits
+      case 3:
+        return p + "q";  // no number
+      default:
+        return p + std::to_string(random() % 3000);  // close together
     }
   };
   for (int i = 0; i < 60000; ++i) {
@@ -131,8 +136,8 @@ TEST(NameIndex, SeriesAndHashedNamesAnswerAsAMap) {
 TEST(NameIndex, NumberReachedByItsSeriesLater) {
   TNames n;
   EXPECT_EQ(n.Insert("B1"), 0);
-  EXPECT_EQ(n.Insert("B40"), 1);   // far from B1: hashed
-  EXPECT_EQ(n.Insert("B0"), 2);    // below the series' first number: hashed
+  EXPECT_EQ(n.Insert("B40"), 1);  // far from B1: hashed
+  EXPECT_EQ(n.Insert("B0"), 2);   // below the series' first number: hashed
   for (int i = 2; i < 40; ++i) n.Insert("B" + std::to_string(i));
   EXPECT_EQ(n.Index.Find("b40"), 1);
   EXPECT_EQ(n.Insert("b40"), 1);

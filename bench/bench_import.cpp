@@ -137,29 +137,18 @@ void BM_Import(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * file.Bytes);
 }
 
-}  // namespace
-
 // Five repetitions of each, compared by their medians: the machines these
 // run on are shared, and a burst of other work in one repetition must not
 // decide a ratio.
-BENCHMARK(BM_BareLoop)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1)
-    ->Repetitions(5)
-    ->DisplayAggregatesOnly();
-BENCHMARK(BM_Import)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1)
-    ->Repetitions(5)
-    ->DisplayAggregatesOnly();
-BENCHMARK(BM_Import)
-    ->Arg(8)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->DisplayAggregatesOnly();
+void Repeated(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+}
+
+}  // namespace
+
+BENCHMARK(BM_BareLoop)->Arg(1)->MinTime(1)->Apply(Repeated);
+BENCHMARK(BM_Import)->Arg(1)->MinTime(1)->Apply(Repeated);
+BENCHMARK(BM_Import)->Arg(8)->Iterations(1)->Apply(Repeated);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

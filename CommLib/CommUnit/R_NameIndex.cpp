@@ -43,17 +43,24 @@ inline uint32_t GroupHash(uint32_t prefixHash, uint32_t number) {
   return (h & ~kGroupMask) | (number & kGroupMask);
 }
 
+// Where the trailing number of a name (its last digits, at most nine) starts,
+// and its value; the size of the name when it ends in no digit.
+size_t TrailingNumber(std::string_view name, uint32_t& number) {
+  size_t start = name.size();
+  number = 0;
+  for (uint32_t scale = 1;
+       start > 0 && name.size() - start < kMaxNumberDigits && IsDigit(name[start - 1]);
+       scale *= 10)
+    number += static_cast<uint32_t>(name[--start] - '0') * scale;
+  return start;
+}
+
 // The hash of a name. For a name that starts a group of a numbered series,
 // nextGroup becomes the hash of the group after it, where the series will
 // most likely go on; otherwise it is left as it was.
 uint32_t FoldedHash(std::string_view name, uint32_t* nextGroup = nullptr) {
-  // The trailing number, read from the back.
-  size_t digits = name.size();
   uint32_t number = 0;
-  for (uint32_t scale = 1;
-       digits > 0 && name.size() - digits < kMaxNumberDigits && IsDigit(name[digits - 1]);
-       scale *= 10)
-    number += static_cast<uint32_t>(name[--digits] - '0') * scale;
+  const size_t digits = TrailingNumber(name, number);
   // FNV-1a over the folded bytes before it.
   uint32_t h = 2166136261u;
   for (size_t i = 0; i < digits; ++i) h = (h ^ Fold(name[i])) * 16777619u;
@@ -66,13 +73,9 @@ uint32_t FoldedHash(std::string_view name, uint32_t* nextGroup = nullptr) {
 // ("A7", "12", "1.2.0"), split into its prefix and that number; false for
 // any other name.
 bool SplitSeriesName(std::string_view name, std::string_view& prefix, uint32_t& number) {
-  size_t start = name.size();
-  while (start > 0 && name.size() - start < kMaxNumberDigits && IsDigit(name[start - 1])) --start;
+  const size_t start = TrailingNumber(name, number);
   if (start == name.size() || (start > 0 && IsDigit(name[start - 1]))) return false;
   if (name[start] == '0' && start + 1 < name.size()) return false;
-  number = 0;
-  for (size_t i = start; i < name.size(); ++i)
-    number = number * 10 + static_cast<uint32_t>(name[i] - '0');
   prefix = name.substr(0, start);
   return true;
 }

@@ -49,8 +49,7 @@ size_t TrailingNumber(std::string_view name, uint32_t& number) {
   size_t start = name.size();
   number = 0;
   for (uint32_t scale = 1;
-       start > 0 && name.size() - start < kMaxNumberDigits && IsDigit(name[start - 1]);
-       scale *= 10)
+       start > 0 && name.size() - start < kMaxNumberDigits && IsDigit(name[start - 1]); scale *= 10)
     number += static_cast<uint32_t>(name[--start] - '0') * scale;
   return start;
 }

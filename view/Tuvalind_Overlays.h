@@ -11,6 +11,7 @@
 #include "I_Canvas.h"
 #include "T_Transformation3d.h"
 #include "Tuvalind_File.h"
+#include "Tuvalind_FramePlan.h"
 
 // A set of view indices 1..8 as bits.
 using TViewSet = uint16_t;
@@ -40,6 +41,9 @@ struct TScaleBarRow {
 };
 TScaleBarRow ChooseScaleBarRow(double Zoom);
 
+// The height of the floor plane: the bottom of the model box grown by 5 m.
+inline double FloorPlaneHeight(const TMapCube3d& bounds) { return bounds.P1.H - 5; }
+
 // Everything the overlays share for one paint.
 class TOverlays {
  public:
@@ -53,7 +57,8 @@ class TOverlays {
   void BoundingBox(TOverlayPass pass);
   void Grid();
   void Axes(TOverlayPass pass);
-  void FloorProjection(const TElements& elements, bool povrch);
+  // The shadow's segments of the frame plan that touch the rows first..last.
+  void FloorProjection(const std::vector<TFloorSegment>& segments, int first, int last);
   void Rose(bool beforeElements);
   void ScaleBar(double zoom);
 

@@ -1,29 +1,15 @@
+// The frame sequence of the scene painter and the look of each element kind.
 #include "Tuvalind_Paint.h"
 
-#include <cmath>
 #include <cstdint>
-#include <utility>
-#include <vector>
 
-#include "R_HeapSort.h"
+#include "Tuvalind_LabelBoxes.h"
 #include "Tuvalind_Overlays.h"
 
 namespace {
 
 constexpr uint32_t kRed = 0xFFFF0000;
 constexpr uint32_t kBlack = 0xFF000000;
-
-struct TDepthIndex {
-  double Depth;
-  int32_t Index;
-};
-
-// The sort's scratch pairs, kept between frames: fresh memory costs more to
-// touch than the sort itself.
-std::vector<TDepthIndex>& ScratchPairs() {
-  static thread_local std::vector<TDepthIndex> pairs;
-  return pairs;
-}
 
 void SetStroke(TCanvas& c, uint32_t color, float thickness) {
   c.SetStrokeKind(TBrushKind::Solid);
@@ -49,7 +35,7 @@ class TElementPainter {
         break;
       }
       case etMainSection:
-        if (FS.Oblasti) LabelBox(P(e.Origin), e.Text, 12);
+        if (FS.Oblasti) LabelBox(P(e.Origin), e.Text, e.TextBox, kSectionLabelSize);
         break;
       case etSkinArea: {
         const TPointF quad[4] = {P(e.P1), P(e.P2), P(e.P3), P(e.P4)};
@@ -81,31 +67,27 @@ class TElementPainter {
       FCanvas.DrawLine({p.X - 2, p.Y}, {p.X + 3, p.Y}, kOpacity);
       FCanvas.DrawLine({p.X, p.Y - 2}, {p.X, p.Y + 3}, kOpacity);
     }
-    if (FS.JmenaBodu) LabelBox(p, e.Name, 10);
-    if (FS.PopiskyBodu) LabelBox(p, e.Text, 10);
+    if (FS.JmenaBodu) LabelBox(p, e.Name, e.NameBox, kPointLabelSize);
+    if (FS.PopiskyBodu) LabelBox(p, e.Text, e.TextBox, kPointLabelSize);
   }
 
-  // A text on a box of the background colour, its top-left corner at p. An
-  // empty text, or a box that lies wholly beyond the canvas, changes no pixel
-  // and is left out; the attributes end as a drawn box leaves them.
-  void LabelBox(TPointF p, const std::string& text, float size) {
+  // A text on a box of the background colour, its top-left corner at p, in
+  // the box measured before. An empty text, or a box that lies wholly beyond
+  // the canvas, changes no pixel and is left out; the attributes end as a
+  // drawn box leaves them.
+  void LabelBox(TPointF p, const std::string& text, const TLabelBox& box, float size) {
     FCanvas.SetFontSize(size);
     FCanvas.SetFontStyle(fsNone);
-    // Glyphs may reach a little beyond their measured box.
-    constexpr float kInk = 4;
-    if (text.empty() || p.X > FW + kInk || p.Y > FH + kInk) {
-      FCanvas.SetFillColor(kBlack);
-      return;
-    }
-    const TRectF r{p.X, p.Y, p.X + FCanvas.TextWidth(text), p.Y + FCanvas.TextHeight(text)};
-    if (r.Right < -kInk || r.Bottom < -kInk) {
+    const TRectF r{p.X, p.Y, p.X + box.Width, p.Y + box.Height};
+    if (text.empty() || p.X > FW + kLabelInk || p.Y > FH + kLabelInk || r.Right < -kLabelInk ||
+        r.Bottom < -kLabelInk) {
       FCanvas.SetFillColor(kBlack);
       return;
     }
     FCanvas.SetFillColor(FS.Background);
     FCanvas.FillRect(r, kOpacity);
     FCanvas.SetFillColor(kBlack);
-    FCanvas.FillText(r, text, false, kOpacity, TTextAlign::Leading, TTextAlign::Leading);
+    FCanvas.FillLabel(p, box.Width, box.Height, box.Id, text, kOpacity);
   }
 
   TCanvas& FCanvas;
@@ -116,44 +98,10 @@ class TElementPainter {
 
 }  // namespace
 
-int CompareDepth(double a, double b) {
-  const double tol = std::fmax(1e-12, 1e-12 * std::fmin(std::fabs(a), std::fabs(b)));
-  if (std::fabs(a - b) <= tol) return 0;
-  return a < b ? -1 : 1;
-}
-
-void DepthSort(TElements& Elements, const TTransformation3d& T) {
-  const int n = static_cast<int>(Elements.size());
-  if (n < 2) return;
-  std::vector<TDepthIndex>& pairs = ScratchPairs();
-  pairs.resize(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) pairs[i] = {T.TH(Elements[i].Origin), i};
-  // The comparisons see only depths, so the exchanges on the pairs are the very
-  // exchanges the records would undergo.
-  TDepthIndex* d = pairs.data();
-  HeapSort(
-      n, [d](int a, int b) { std::swap(d[a], d[b]); },
-      [d](int a, int b) { return CompareDepth(d[a].Depth, d[b].Depth); });
-  // Position k now takes the record that stood at pairs[k].Index. Follow each
-  // cycle of the permutation once, marking visited positions with -1.
-  for (int start = 0; start < n; ++start) {
-    if (d[start].Index < 0 || d[start].Index == start) continue;
-    TElement held = std::move(Elements[start]);
-    int k = start;
-    while (d[k].Index != start) {
-      const int from = d[k].Index;
-      Elements[k] = std::move(Elements[from]);
-      d[k].Index = -1;
-      k = from;
-    }
-    Elements[k] = std::move(held);
-    d[k].Index = -1;
-  }
-}
-
-bool TuvaPaint(TCanvas& Canvas, TElements& Elements, const TMapCube3d& Bounds,
-               const TTuvaProjection& Projection, const TTuvaPaintSettings& Settings) {
-  const TTransformation3d t = ViewTransformation(Projection);
+void PaintPlannedRows(TCanvas& Canvas, const TFramePlan& Plan, const TElements& Elements,
+                      const TMapCube3d& Bounds, const TTuvaProjection& Projection,
+                      const TTuvaPaintSettings& Settings, int First, int Last) {
+  const TTransformation3d& t = Plan.T;
   Canvas.BeginScene();
   Canvas.Clear(Settings.Background);
   TOverlays overlays(Canvas, t, Bounds, Projection);
@@ -163,17 +111,26 @@ bool TuvaPaint(TCanvas& Canvas, TElements& Elements, const TMapCube3d& Bounds,
   if (Settings.Sit) overlays.Grid();
   if (Settings.SourSystem) overlays.Axes(TOverlayPass::Rear);
   if (Settings.Ruzice && vert < 0) overlays.Rose(true);
-  if (Settings.Prumet && vert >= 0) overlays.FloorProjection(Elements, Settings.Povrch);
+  if (Settings.Prumet && vert >= 0) overlays.FloorProjection(Plan.Floor, First, Last);
 
-  DepthSort(Elements, t);
   TElementPainter painter(Canvas, t, Settings);
-  for (const TElement& e : Elements) painter.Draw(e);
+  for (const TPlannedElement& e : Plan.Elements)
+    if (RowsMeet(e.Top, e.Bottom, First, Last))
+      painter.Draw(Elements[static_cast<size_t>(e.Index)]);
 
-  if (Settings.Prumet && vert < 0) overlays.FloorProjection(Elements, Settings.Povrch);
+  if (Settings.Prumet && vert < 0) overlays.FloorProjection(Plan.Floor, First, Last);
   if (Settings.Kvadr) overlays.BoundingBox(TOverlayPass::Front);
   if (Settings.SourSystem) overlays.Axes(TOverlayPass::Front);
   if (Settings.Ruzice && vert > 0) overlays.Rose(false);
   if (Settings.Meritko) overlays.ScaleBar(Projection.Zoom);
   Canvas.EndScene();
+}
+
+bool TuvaPaint(TCanvas& Canvas, TElements& Elements, const TMapCube3d& Bounds,
+               const TTuvaProjection& Projection, const TTuvaPaintSettings& Settings) {
+  // Kept between frames for its memory.
+  static thread_local TFramePlan plan;
+  PlanFrame(plan, Canvas, Elements, Bounds, Projection, Settings);
+  PaintPlannedRows(Canvas, plan, Elements, Bounds, Projection, Settings, 0, plan.Height - 1);
   return true;
 }

@@ -18,6 +18,7 @@ class QLabel;
 class QMenu;
 class QTimer;
 class QWidget;
+class TBandedPainter;
 class TQtCanvas;
 class TTuvaPaintBox;
 
@@ -144,7 +145,7 @@ class TTuvalindMainDlg : public QMainWindow {
 
   // The paint box's canvas, which keeps the prepared label texts of the model
   // shown.
-  const TQtCanvas& PaintCanvas() const { return *FCanvas; }
+  const TQtCanvas& PaintCanvas() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -174,6 +175,7 @@ class TTuvalindMainDlg : public QMainWindow {
 
   std::string FProgramFile;
   TOpenDialog FOpenDialog;
-  std::unique_ptr<TQtCanvas> FCanvas;  // the paint box's canvas, kept for prepared texts
+  // Paints the paint box's picture; kept for its threads and prepared texts.
+  std::unique_ptr<TBandedPainter> FPainter;
   bool FShown = false;
 };

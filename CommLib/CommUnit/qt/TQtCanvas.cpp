@@ -399,9 +399,7 @@ void TQtCanvas::FillText(const TRectF& r, std::string_view text, bool wordWrap, 
   p->drawText(ToQRect(r), flags, ToQString(text));
 }
 
-// A prepared text is placed at its top-left corner rounded to Qt's 1/64 pixel
-// and its glyphs hang from the font's ascent below that, so the same sum puts
-// the baseline of a text drawn straight on the very same place.
+// The baseline lies the font's ascent below the top, as a prepared text's does.
 void TQtCanvas::DrawTextOnce(TFontEntry& font, float x, float y, std::string_view text) {
   Painter()->drawText(QPointF(x, y + font.Ascent), ToQString(text));
 }

@@ -5,7 +5,7 @@
 // into clean groups, so that it makes the very same exchanges.
 #include "Tuvalind_DepthSort.h"
 
-#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -20,21 +20,53 @@ struct TDepthIndex {
   int32_t Index;
 };
 
-struct TRankIndex {
-  int32_t Rank;
-  int32_t Index;
-};
-
 // Scratch kept between frames: fresh memory costs more to touch than the sort.
 struct TSortScratch {
-  std::vector<TDepthIndex> Pairs, Sorted;
-  std::vector<TRankIndex> Ranks;
+  std::vector<TDepthIndex> Pairs, Sorted, Swap;
+  std::vector<int32_t> Ranks;  // by position in the list
   std::vector<int32_t> Order;  // position k takes the record that stood at Order[k]
+  TElements Spare;             // the records in their new order, then the old buffer
 };
 
 TSortScratch& Scratch() {
   static thread_local TSortScratch scratch;
   return scratch;
+}
+
+// A finite double as an unsigned number of the same order (-0 just below +0).
+uint64_t OrderedBits(double d) {
+  const uint64_t bits = std::bit_cast<uint64_t>(d);
+  constexpr uint64_t kSign = uint64_t{1} << 63;
+  return (bits & kSign) ? ~bits : bits | kSign;
+}
+
+// Sorts finite depths ascending, equal depths by index, eleven bits a pass
+// from the lowest; passes whose digit is the same for every depth are skipped
+// (the depths of one frame share their highest bits).
+void RadixSortByDepth(std::vector<TDepthIndex>& v, std::vector<TDepthIndex>& swap) {
+  constexpr int kBits = 11, kPasses = 6, kDigits = 1 << kBits;
+  static thread_local std::vector<uint32_t> counts;
+  counts.assign(static_cast<size_t>(kPasses) * kDigits, 0);
+  for (const TDepthIndex& p : v) {
+    const uint64_t key = OrderedBits(p.Depth);
+    for (int pass = 0; pass < kPasses; ++pass)
+      ++counts[static_cast<size_t>(pass) * kDigits + ((key >> (pass * kBits)) & (kDigits - 1))];
+  }
+  swap.resize(v.size());
+  for (int pass = 0; pass < kPasses; ++pass) {
+    uint32_t* count = counts.data() + static_cast<size_t>(pass) * kDigits;
+    const uint64_t first = (OrderedBits(v.front().Depth) >> (pass * kBits)) & (kDigits - 1);
+    if (count[first] == v.size()) continue;
+    uint32_t sum = 0;
+    for (int d = 0; d < kDigits; ++d) {
+      const uint32_t c = count[d];
+      count[d] = sum;
+      sum += c;
+    }
+    for (const TDepthIndex& p : v)
+      swap[count[(OrderedBits(p.Depth) >> (pass * kBits)) & (kDigits - 1)]++] = p;
+    v.swap(swap);
+  }
 }
 
 // Ranks that compare exactly as the depths do: equal for depths within the
@@ -46,12 +78,10 @@ TSortScratch& Scratch() {
 // depth is not a number) and sets allDistinct when no two depths are equal.
 bool CleanRanks(TSortScratch& s, bool& allDistinct) {
   const size_t n = s.Pairs.size();
-  s.Sorted = s.Pairs;
-  for (const TDepthIndex& p : s.Sorted)
+  for (const TDepthIndex& p : s.Pairs)
     if (!std::isfinite(p.Depth)) return false;
-  std::sort(s.Sorted.begin(), s.Sorted.end(), [](const TDepthIndex& a, const TDepthIndex& b) {
-    return a.Depth < b.Depth || (a.Depth == b.Depth && a.Index < b.Index);
-  });
+  s.Sorted = s.Pairs;
+  RadixSortByDepth(s.Sorted, s.Swap);
   s.Ranks.resize(n);
   int32_t rank = 0;
   size_t groupStart = 0;
@@ -64,28 +94,70 @@ bool CleanRanks(TSortScratch& s, bool& allDistinct) {
     } else if (k > 0) {
       allDistinct = false;
     }
-    s.Ranks[static_cast<size_t>(s.Sorted[k].Index)] = {rank, s.Sorted[k].Index};
+    s.Ranks[static_cast<size_t>(s.Sorted[k].Index)] = rank;
   }
   return CompareDepth(s.Sorted[groupStart].Depth, s.Sorted[n - 1].Depth) == 0;
 }
 
-// Moves every record to its place: position k takes the record that stood at
-// order[k]. Each cycle of the permutation is followed once.
-void Permute(TElements& elements, std::vector<int32_t>& order) {
-  const int n = static_cast<int>(order.size());
-  for (int start = 0; start < n; ++start) {
-    if (order[start] < 0 || order[start] == start) continue;
-    TElement held = std::move(elements[start]);
-    int k = start;
-    while (order[k] != start) {
-      const int from = order[k];
-      elements[k] = std::move(elements[from]);
-      order[k] = -1;
-      k = from;
+// The library's heap sort over whole-number keys, ending in exactly its
+// arrangement. Building the heap sifts each item up as the library does. Each
+// sift-down of the library moves the items along the path of the larger
+// children (the right one when both are equal) up by one place, as long as
+// they are greater than the sifted item, and puts the sifted item after the
+// last of them; as the keys along that path never grow, the same place is
+// found by going down the whole path first and then back up past the keys
+// that are not greater, with one comparison a level instead of three. key and
+// order (the items' positions before the sort) move together.
+void RankHeapSort(int32_t* key, int32_t* order, int count) {
+  if (count < 2) return;
+  for (int k = 1; k < count; ++k) {
+    const int32_t heldKey = key[k], heldOrder = order[k];
+    int i = k;
+    while (i > 0) {
+      const int p = (i - 1) / 2;
+      if (!(heldKey > key[p])) break;
+      key[i] = key[p];
+      order[i] = order[p];
+      i = p;
     }
-    elements[k] = std::move(held);
-    order[k] = -1;
+    key[i] = heldKey;
+    order[i] = heldOrder;
   }
+  for (int n = count - 1; n >= 1; --n) {
+    // The last item takes the root's place; the root goes to the end.
+    int32_t heldKey = key[n], heldOrder = order[n];
+    key[n] = key[0];
+    order[n] = order[0];
+    int b = 0;
+    while (2 * b + 2 < n) {
+      const int l = 2 * b + 1, r = l + 1;
+      b = key[l] > key[r] ? l : r;
+    }
+    if (2 * b + 1 == n - 1) b = 2 * b + 1;
+    while (b > 0 && !(heldKey < key[b])) b = (b - 1) / 2;
+    // The path's items from the root's child down to b move up by one place.
+    while (b > 0) {
+      std::swap(heldKey, key[b]);
+      std::swap(heldOrder, order[b]);
+      b = (b - 1) / 2;
+    }
+    key[0] = heldKey;
+    order[0] = heldOrder;
+  }
+}
+
+// Moves every record to its place: position k takes the record that stood at
+// order[k]. The records are gathered in order into the spare list, whose
+// buffer then changes place with the list's: the new order lies close to the
+// old one, so the reads stay near one another.
+void Permute(TElements& elements, const std::vector<int32_t>& order, TElements& spare) {
+  const size_t n = elements.size();
+  bool same = true;
+  for (size_t k = 0; k < n && same; ++k) same = order[k] == static_cast<int32_t>(k);
+  if (same) return;  // the camera has not moved
+  spare.resize(n);
+  for (size_t k = 0; k < n; ++k) spare[k] = std::move(elements[static_cast<size_t>(order[k])]);
+  elements.swap(spare);
 }
 
 }  // namespace
@@ -115,11 +187,8 @@ void DepthSort(TElements& Elements, const TTransformation3d& T) {
   } else if (allDistinct) {
     for (int k = 0; k < n; ++k) s.Order[k] = s.Sorted[k].Index;
   } else {
-    TRankIndex* r = s.Ranks.data();
-    HeapSort(
-        n, [r](int a, int b) { std::swap(r[a], r[b]); },
-        [r](int a, int b) { return r[a].Rank < r[b].Rank ? -1 : (r[a].Rank > r[b].Rank ? 1 : 0); });
-    for (int k = 0; k < n; ++k) s.Order[k] = r[k].Index;
+    for (int k = 0; k < n; ++k) s.Order[k] = k;
+    RankHeapSort(s.Ranks.data(), s.Order.data(), n);
   }
-  Permute(Elements, s.Order);
+  Permute(Elements, s.Order, s.Spare);
 }

@@ -1,0 +1,109 @@
+// The viewer's window driven offscreen by its own 20 ms timer with the
+// rotation on, showing the survey shaped like the largest real ones (as in
+// bench_paint): 200 ticks, then the degrees the view turned per second of
+// wall time, and how many frames were painted meanwhile. Each tick turns the
+// view by one degree, so 50 degrees per second means a frame on every tick.
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "BenchSurvey.h"
+#include "R_Messages.h"
+#include "Tuvalind_FreshView.h"
+#include "Tuvalind_MainDesktop.h"
+#include "Tuvalind_PaintBox.h"
+
+namespace {
+
+constexpr int kTicks = 200;
+
+class TPaintCounter : public QObject {
+ public:
+  int Paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++Paints;
+    return false;
+  }
+};
+
+struct TRun {
+  double DegreesPerSecond = 0;
+  int Paints = 0;
+};
+
+// Runs the window's timer for `ticks` ticks and measures them.
+TRun Ticks(TTuvalindMainDlg& w, int ticks) {
+  TPaintCounter counter;
+  w.PaintBox->installEventFilter(&counter);
+  QEventLoop loop;
+  int seen = 0;
+  // Connected after the window's own handler, so it sees each tick's turn.
+  const QMetaObject::Connection c = QObject::connect(w.RotateTimer, &QTimer::timeout, [&] {
+    if (++seen == ticks) loop.quit();
+  });
+  const double hor0 = w.FProj.Hor;
+  const auto t0 = std::chrono::steady_clock::now();
+  w.RotateTimer->start();
+  loop.exec();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  QObject::disconnect(c);
+  w.PaintBox->removeEventFilter(&counter);
+  double turned = w.FProj.Hor - hor0;
+  while (turned < ticks - 180) turned += 360;  // the angle wraps at 360
+  return {turned / seconds, counter.Paints};
+}
+
+TRun Measure(const std::string& program, const TTuvaFile& survey, const TTuvaPaintSettings& s) {
+  TTuvalindMainDlg w(program);
+  w.show();
+  w.FFile = survey;
+  w.FElements = survey.MakeElements();
+  w.FBounds = survey.Bounds;
+  w.FProj = FreshViewAnimated(w.FBounds, w.PaintBox->width());
+  w.FProj.Zoom *= 1.6;
+  w.FSettings = s;
+  w.FRotate = true;
+  w.FZoomAni = false;
+  Ticks(w, 20);  // labels measured, the first views' texts prepared
+  const TRun run = Ticks(w, kTicks);
+  w.RotateTimer->stop();
+  w.FFile.FileName.clear();  // nothing of it goes to the settings file
+  return run;
+}
+
+void Print(const char* what, const TRun& r, double atLeast) {
+  std::printf("%-34s %6.1f degrees/s, %d frames in %d ticks  (target >= %.0f: %s)\n", what,
+              r.DegreesPerSecond, r.Paints, kTicks, atLeast,
+              r.DegreesPerSecond >= atLeast ? "met" : "NOT met");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  SetMessageHandler([](TMessageKind, const std::string& text) {
+    std::fprintf(stderr, "message: %s\n", text.c_str());
+    return false;
+  });
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("tuvalind-bench-window-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string program = (dir / "tuvalind").string();
+  const TTuvaFile survey = BenchSurvey();
+  std::printf("window of the survey like the real one (%zu stations, %zu shots, %zu sections)\n",
+              survey.MainPoints.size(), survey.MainLines.size(), survey.MainSections.size());
+  Print("all switches", Measure(program, survey, DefaultPaintSettings), 25);
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  return 0;
+}

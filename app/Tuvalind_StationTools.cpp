@@ -1,8 +1,8 @@
 // Finding a station and measuring between two in the main window.
 #include "Tuvalind_StationTools.h"
 
-#include <QAction>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QMenu>
@@ -112,6 +112,7 @@ void TTuvaStationTools::UpdateProposals(const QString& text) {
 }
 
 void TTuvaStationTools::ChooseStation(const std::string& text) {
+  if (text.empty()) return;  // an empty field names no station, though every name contains it
   const TTuvaFile& file = FOwner.FFile;
   int station = StationByName(file, text);
   if (station < 0) {

@@ -153,6 +153,14 @@ TEST_F(StationToolsTest, TypingProposesNamesAndChoosingCentresAndMarks) {
   EXPECT_EQ(tools.Marks().Found, -1);
   EXPECT_EQ(Row(*w), "");
   EXPECT_TRUE(w->FProj.Center == w->FFile.MainPoints[4].Coord);  // the view stays
+
+  // Enter in an empty field chooses nothing.
+  tools.FindMnu->trigger();
+  Key(edit, Qt::Key_Delete);
+  Key(edit, Qt::Key_Return);
+  EXPECT_EQ(tools.Marks().Found, -1);
+  EXPECT_EQ(Row(*w), "");
+  EXPECT_TRUE(edit->isVisible());
 }
 
 TEST_F(StationToolsTest, ShiftClickMeasuresToTheStationUnderTheMouse) {

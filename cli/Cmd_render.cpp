@@ -8,36 +8,11 @@
 #include "CliModel.h"
 #include "CliValues.h"
 #include "CliVerbs.h"
-#include "R_TextCase.h"
 #include "Tuvalind_FreshView.h"
 #include "Tuvalind_Render.h"
+#include "Tuvalind_Switches.h"
 
 namespace {
-
-bool SwitchOff(std::string_view name, TTuvaPaintSettings& s) {
-  const struct {
-    const char* Name;
-    bool TTuvaPaintSettings::*Field;
-  } switches[] = {
-      {"Kvadr", &TTuvaPaintSettings::Kvadr},
-      {"SourSystem", &TTuvaPaintSettings::SourSystem},
-      {"Sit", &TTuvaPaintSettings::Sit},
-      {"Prumet", &TTuvaPaintSettings::Prumet},
-      {"Body", &TTuvaPaintSettings::Body},
-      {"Oblasti", &TTuvaPaintSettings::Oblasti},
-      {"JmenaBodu", &TTuvaPaintSettings::JmenaBodu},
-      {"PopiskyBodu", &TTuvaPaintSettings::PopiskyBodu},
-      {"Povrch", &TTuvaPaintSettings::Povrch},
-      {"Meritko", &TTuvaPaintSettings::Meritko},
-      {"Ruzice", &TTuvaPaintSettings::Ruzice},
-  };
-  for (const auto& sw : switches)
-    if (SameTextAZ(name, sw.Name)) {
-      s.*sw.Field = false;
-      return true;
-    }
-  return false;
-}
 
 int RunRender(TCliArgs& args) {
   if (!args.Parse(
@@ -68,7 +43,10 @@ int RunRender(TCliArgs& args) {
   TTuvaPaintSettings settings = DefaultPaintSettings;
   for (const std::string& list : args.Values("--off"))
     for (std::string_view name : SplitCliList(list, ','))
-      if (!SwitchOff(name, settings)) return args.Bad("unknown switch: " + std::string(name));
+      if (const TTuvaSwitch* sw = FindSwitch(name))
+        settings.*sw->Field = false;
+      else
+        return args.Bad("unknown switch: " + std::string(name));
   if (RenderFormatOf(out) == TRenderFormat::Unknown)
     return args.Bad("OUT must end in .png or .svg: " + out);
 

@@ -10,12 +10,12 @@
 
 namespace {
 
-int RunFind(const std::vector<std::string>& args) {
-  if (args.size() != 2) return CliUsage();
+int RunFind(TCliArgs& args) {
+  if (!args.Parse({}, 2)) return kExitUsage;
   TCliModel model;
-  if (const int status = LoadCliModel(args[0], model); status != kExitOk) return status;
+  if (const int status = LoadCliModel(args, model); status != kExitOk) return status;
   std::string out;
-  for (const int i : FindStations(model.File, args[1])) {
+  for (const int i : FindStations(model.File, args.Positional()[1])) {
     const TMainPoint& p = model.File.MainPoints[i];
     out += p.Name + "\t" + FixedText(p.Coord.Y, 3) + "\t" + FixedText(p.Coord.X, 3) + "\t" +
            FixedText(p.Coord.H, 3) + "\n";

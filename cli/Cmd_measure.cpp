@@ -27,14 +27,14 @@ std::string AzimuthText(double gon) {
   return text == FixedText(400, 4) ? FixedText(0, 4) : text;
 }
 
-int RunMeasure(const std::vector<std::string>& args) {
-  if (args.size() != 3) return CliUsage();
+int RunMeasure(TCliArgs& args) {
+  if (!args.Parse({}, 3)) return kExitUsage;
   TCliModel model;
-  if (const int status = LoadCliModel(args[0], model); status != kExitOk) return status;
+  if (const int status = LoadCliModel(args, model); status != kExitOk) return status;
   const TTuvaFile& f = model.File;
-  const int from = NamedStation(f, args[1]);
+  const int from = NamedStation(f, args.Positional()[1]);
   if (from < 0) return kExitUsage;
-  const int to = NamedStation(f, args[2]);
+  const int to = NamedStation(f, args.Positional()[2]);
   if (to < 0) return kExitUsage;
 
   const TStationMeasure m = MeasureStations(f, from, to);

@@ -20,6 +20,7 @@
 #include "Tuvalind_Library.h"
 #include "Tuvalind_PaintBox.h"
 #include "Tuvalind_Settings.h"
+#include "Tuvalind_StationTools.h"
 #include "Tuvalind_StatusLine.h"
 
 namespace {
@@ -37,6 +38,7 @@ TTuvalindMainDlg::TTuvalindMainDlg(std::string programFile, QWidget* parent)
   setWindowTitle("Sorvan 3.0");
   CreateControls();
   CreateMenus();
+  StationTools = std::make_unique<TTuvaStationTools>(*this);
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
   RotateTimer = new QTimer(this);
   RotateTimer->setInterval(kTimerIntervalMs);
@@ -132,6 +134,7 @@ void TTuvalindMainDlg::RefreshModel() {
   FElements.clear();
   // The labels prepared for the previous model are of no further use.
   FPainter->ForgetTexts();
+  StationTools->ModelChanged();
   FFile.Recalc();
   FElements = FFile.MakeElements();
   FBounds = FFile.Bounds;
@@ -178,6 +181,8 @@ void TTuvalindMainDlg::PaintBoxPaint() {
   if (frame.isNull()) return;
   QPainter painter(PaintBox);
   painter.drawImage(0, 0, frame);
+  TQtCanvas marks(&painter);
+  StationTools->Paint(marks);
 }
 
 // The paint box repaints once the events already waiting are handled, so that
@@ -188,6 +193,8 @@ void TTuvalindMainDlg::Repaint() { PaintBox->update(); }
 void TTuvalindMainDlg::UpdateStatus() {
   FMouseLastInfo =
       TuvaPickPoint(PaintBox->width(), PaintBox->height(), FMouseLastPos, FFile, FProj);
-  StatusCaption->setText(
-      QString::fromStdString(StatusText(FProj, FSettings, FFile, FMouseLastInfo)));
+  std::string text = StatusText(FProj, FSettings, FFile, FMouseLastInfo);
+  if (const std::string row = StationTools->StatusRow(FMouseLastInfo); !row.empty())
+    text += "\n" + row;
+  StatusCaption->setText(QString::fromStdString(text));
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "I_Canvas.h"
 #include "T_Transformation3d.h"
@@ -21,6 +22,7 @@ class QWidget;
 class TBandedPainter;
 class TQtCanvas;
 class TTuvaPaintBox;
+class TTuvaStationTools;
 
 class TTuvalindMainDlg : public QMainWindow {
  public:
@@ -69,18 +71,8 @@ class TTuvalindMainDlg : public QMainWindow {
   void ZoomOutMnuClick();
   void ClearProjMnuClick();
   void AllSettingsMnuClick();
-  // One per display switch: the switch follows its item's tick.
-  void KvadrMnuClick();
-  void SourSystemMnuClick();
-  void SitMnuClick();
-  void PrumetMnuClick();
-  void OblastiMnuClick();
-  void BodyMnuClick();
-  void JmenaBoduMnuClick();
-  void PopiskyBoduMnuClick();
-  void PovrchMnuClick();
-  void MeritkoMnuClick();
-  void RuziceMnuClick();
+  // A display switch follows its item's tick; index into kTuvaSwitches.
+  void SwitchMnuClick(size_t index);
 
   // "Informace": the report windows, shown modally.
   void MerZapisnikMnuClick();
@@ -124,17 +116,7 @@ class TTuvalindMainDlg : public QMainWindow {
   QAction* ZoomOutMnu = nullptr;
   QAction* ClearProjMnu = nullptr;
   QMenu* SettingsMnu = nullptr;
-  QAction* KvadrMnu = nullptr;
-  QAction* SourSystemMnu = nullptr;
-  QAction* SitMnu = nullptr;
-  QAction* PrumetMnu = nullptr;
-  QAction* OblastiMnu = nullptr;
-  QAction* BodyMnu = nullptr;
-  QAction* JmenaBoduMnu = nullptr;
-  QAction* PopiskyBoduMnu = nullptr;
-  QAction* PovrchMnu = nullptr;
-  QAction* MeritkoMnu = nullptr;
-  QAction* RuziceMnu = nullptr;
+  std::vector<QAction*> FSwitchItems;  // the "Zobrazení" items of kTuvaSwitches, in its order
   QAction* AllSettingsMnu = nullptr;
   QMenu* InfoMnu = nullptr;
   QAction* MerZapisnikMnu = nullptr;
@@ -142,6 +124,8 @@ class TTuvalindMainDlg : public QMainWindow {
   QAction* TektonickaAnalyzaMnu = nullptr;
   QAction* FileInfoMnu = nullptr;
   QAction* AboutMnu = nullptr;
+  // "Najít bod…" and measuring between stations.
+  std::unique_ptr<TTuvaStationTools> StationTools;
 
   // The paint box's canvas, which keeps the prepared label texts of the model
   // shown.
@@ -152,6 +136,7 @@ class TTuvalindMainDlg : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  friend class TTuvaStationTools;
   void CreateMenus();
   // Connects the "Informace" items to the report windows.
   void CreateReportCommands();
@@ -168,10 +153,6 @@ class TTuvalindMainDlg : public QMainWindow {
   // After a failed load or import: no model open, the window shown as after a
   // failed load at start-up.
   void ShowEmptyModel();
-  // The switch of FSettings that a "Zobrazení" item stands for.
-  bool* SwitchOf(QAction* item);
-  // A switch item ticked itself: the switch follows the tick.
-  void FollowTick(QAction* item, bool& sw);
 
   std::string FProgramFile;
   TOpenDialog FOpenDialog;

@@ -75,7 +75,7 @@ const QImage& TBandedPainter::Paint(int width, int height, TElements& elements,
     picture = QImage();
     return picture;
   }
-  PlanFrame(FPlan, *FBands.front().Canvas, elements, bounds, projection, settings);
+  PlanFrame(FPlan, *FBands.front().Canvas, elements, bounds, projection, settings, &FWorkers);
   SplitRows();
   FWorkers.Run([&](int k) {
     TBand& band = FBands[static_cast<size_t>(k)];

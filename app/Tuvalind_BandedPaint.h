@@ -33,6 +33,8 @@ class TBandedPainter {
   // prepared texts of the rows it paints.
   const TQtCanvas& Canvas() const { return *FBands.front().Canvas; }
   int Bands() const { return static_cast<int>(FBands.size()); }
+  // The last frame's plan: what it drew.
+  const TFramePlan& Plan() const { return FPlan; }
 
  private:
   struct TBand {

@@ -157,6 +157,12 @@ std::map<std::string, double>& Cpu() {
   return m;
 }
 
+// Elements and shadow segments the last frame drew, by name.
+std::map<std::string, std::pair<size_t, size_t>>& Drawn() {
+  static std::map<std::string, std::pair<size_t, size_t>> m;
+  return m;
+}
+
 enum TVariant { kAll, kNoLabels, kNoLabelsNoLines };
 
 TTuvaPaintSettings SettingsOf(TVariant v) {
@@ -199,6 +205,8 @@ void FrameRun(benchmark::State& state, const std::string& name, TVariant variant
   state.counters["wall_ms"] = wall / it;
   state.counters["cpu_ms"] = cpu / it;
   state.counters["bands"] = painter.Bands();
+  state.counters["drawn"] = static_cast<double>(painter.Plan().Elements.size());
+  Drawn()[key] = {painter.Plan().Elements.size(), painter.Plan().Floor.size()};
 }
 
 void BM_Frame(benchmark::State& state) { FrameRun(state, "frame", kAll); }
@@ -376,6 +384,8 @@ int main(int argc, char** argv) {
   if (frame > 0 && bare > 0) {
     std::printf("  frame %.2f ms wall (%.2f ms processor, all threads), bare loop %.2f ms\n", frame,
                 Cpu()["frame/0"], bare);
+    std::printf("  the last frame drew %zu elements and %zu shadow segments\n",
+                Drawn()["frame/0"].first, Drawn()["frame/0"].second);
     PrintTarget("  frame / bare QPainter loop, all switches", frame / bare, 0.35);
   }
   if (Get("sort/0") > 0 && Get("heappairs/0") > 0) {

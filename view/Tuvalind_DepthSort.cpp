@@ -146,20 +146,6 @@ void RankHeapSort(int32_t* key, int32_t* order, int count) {
   }
 }
 
-// Moves every record to its place: position k takes the record that stood at
-// order[k]. The records are gathered in order into the spare list, whose
-// buffer then changes place with the list's: the new order lies close to the
-// old one, so the reads stay near one another.
-void Permute(TElements& elements, const std::vector<int32_t>& order, TElements& spare) {
-  const size_t n = elements.size();
-  bool same = true;
-  for (size_t k = 0; k < n && same; ++k) same = order[k] == static_cast<int32_t>(k);
-  if (same) return;  // the camera has not moved
-  spare.resize(n);
-  for (size_t k = 0; k < n; ++k) spare[k] = std::move(elements[static_cast<size_t>(order[k])]);
-  elements.swap(spare);
-}
-
 }  // namespace
 
 int CompareDepth(double a, double b) {
@@ -168,13 +154,17 @@ int CompareDepth(double a, double b) {
   return a < b ? -1 : 1;
 }
 
-void DepthSort(TElements& Elements, const TTransformation3d& T) {
+void DepthOrder(const TElements& Elements, const TTransformation3d& T,
+                std::vector<int32_t>& FormerPlaces) {
   const int n = static_cast<int>(Elements.size());
-  if (n < 2) return;
+  FormerPlaces.resize(static_cast<size_t>(n));
+  if (n < 2) {
+    for (int k = 0; k < n; ++k) FormerPlaces[k] = k;
+    return;
+  }
   TSortScratch& s = Scratch();
   s.Pairs.resize(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) s.Pairs[i] = {T.TH(Elements[i].Origin), i};
-  s.Order.resize(static_cast<size_t>(n));
   bool allDistinct = false;
   if (!CleanRanks(s, allDistinct)) {
     // The comparisons see only depths, so the exchanges on the pairs are the
@@ -183,12 +173,44 @@ void DepthSort(TElements& Elements, const TTransformation3d& T) {
     HeapSort(
         n, [d](int a, int b) { std::swap(d[a], d[b]); },
         [d](int a, int b) { return CompareDepth(d[a].Depth, d[b].Depth); });
-    for (int k = 0; k < n; ++k) s.Order[k] = d[k].Index;
+    for (int k = 0; k < n; ++k) FormerPlaces[k] = d[k].Index;
   } else if (allDistinct) {
-    for (int k = 0; k < n; ++k) s.Order[k] = s.Sorted[k].Index;
+    for (int k = 0; k < n; ++k) FormerPlaces[k] = s.Sorted[k].Index;
   } else {
-    for (int k = 0; k < n; ++k) s.Order[k] = k;
-    RankHeapSort(s.Ranks.data(), s.Order.data(), n);
+    for (int k = 0; k < n; ++k) FormerPlaces[k] = k;
+    RankHeapSort(s.Ranks.data(), FormerPlaces.data(), n);
   }
-  Permute(Elements, s.Order, s.Spare);
+}
+
+// The records are gathered in order into a spare list, whose buffer then
+// changes place with the list's: the new order lies close to the old one, so
+// the reads stay near one another, and the gathering splits into parts.
+void ApplyDepthOrder(TElements& Elements, const std::vector<int32_t>& FormerPlaces,
+                     TBandWorkers* Workers) {
+  const size_t n = Elements.size();
+  bool same = true;
+  for (size_t k = 0; k < n && same; ++k) same = FormerPlaces[k] == static_cast<int32_t>(k);
+  if (same) return;  // the camera has not moved
+  TElements& spare = Scratch().Spare;
+  spare.resize(n);
+  const auto gather = [&](size_t first, size_t end) {
+    for (size_t k = first; k < end; ++k)
+      spare[k] = std::move(Elements[static_cast<size_t>(FormerPlaces[k])]);
+  };
+  if (Workers) {
+    const size_t parts = static_cast<size_t>(Workers->Parts());
+    Workers->Run([&](int k) {
+      const size_t i = static_cast<size_t>(k);
+      gather(n * i / parts, n * (i + 1) / parts);
+    });
+  } else {
+    gather(0, n);
+  }
+  Elements.swap(spare);
+}
+
+void DepthSort(TElements& Elements, const TTransformation3d& T) {
+  std::vector<int32_t>& order = Scratch().Order;
+  DepthOrder(Elements, T, order);
+  ApplyDepthOrder(Elements, order);
 }

@@ -9,7 +9,22 @@
 // (at least 1e-12 absolute), else -1 or 1.
 int CompareDepth(double a, double b);
 
-// Puts the elements in ascending depth order (T.TH of Origin) exactly as the
-// library's heap sort exchanging whole records would, ties included, and moves
-// each record once.
+#include <cstdint>
+#include <vector>
+
+#include "T_BandWorkers.h"
+
+// The order the library's heap sort exchanging whole records would leave the
+// elements in, ascending by the depth of their origin (T.TH of Origin), ties
+// included: for each position, the position its element holds now. The list
+// is not changed.
+void DepthOrder(const TElements& Elements, const TTransformation3d& T,
+                std::vector<int32_t>& FormerPlaces);
+
+// Moves each element once into that order: position k takes the element at
+// FormerPlaces[k]. With workers, the moves are split among them.
+void ApplyDepthOrder(TElements& Elements, const std::vector<int32_t>& FormerPlaces,
+                     TBandWorkers* Workers = nullptr);
+
+// Both: the elements put in their depth order.
 void DepthSort(TElements& Elements, const TTransformation3d& T);

@@ -126,23 +126,24 @@ class TFootprints {
   const int FW, FH;
 };
 
-void AddFloor(TFramePlan& plan, const TElements& elements, bool povrch, double h0) {
-  for (const TElement& e : elements) {
-    if (e.ElementType != etMainLine && !(povrch && e.ElementType == etPolyline)) continue;
-    const TPointF a = ToScreen(plan.T, {e.P1.Y, e.P1.X, h0}, plan.Width, plan.Height);
-    const TPointF b = ToScreen(plan.T, {e.P2.Y, e.P2.X, h0}, plan.Width, plan.Height);
-    TBounds area;
-    area.Add(a, 0.5f + kEdge);
-    area.Add(b, 0.5f + kEdge);
-    const TPixelBox box = PixelsOf(area, plan.Width, plan.Height);
-    if (!box.Empty()) plan.Floor.push_back({a, b, box});
-  }
+// The shadow segment of an element, Box empty when it has none on the canvas.
+TFloorSegment ShadowOf(const TFramePlan& plan, const TElement& e, bool povrch, double h0) {
+  TFloorSegment s;
+  if (e.ElementType != etMainLine && !(povrch && e.ElementType == etPolyline)) return s;
+  s.A = ToScreen(plan.T, {e.P1.Y, e.P1.X, h0}, plan.Width, plan.Height);
+  s.B = ToScreen(plan.T, {e.P2.Y, e.P2.X, h0}, plan.Width, plan.Height);
+  TBounds area;
+  area.Add(s.A, 0.5f + kEdge);
+  area.Add(s.B, 0.5f + kEdge);
+  s.Box = PixelsOf(area, plan.Width, plan.Height);
+  return s;
 }
 
 }  // namespace
 
 void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMapCube3d& bounds,
-               const TTuvaProjection& projection, const TTuvaPaintSettings& settings) {
+               const TTuvaProjection& projection, const TTuvaPaintSettings& settings,
+               TBandWorkers* workers) {
   plan.T = ViewTransformation(projection);
   plan.Width = canvas.Width();
   plan.Height = canvas.Height();
@@ -150,34 +151,69 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   plan.Floor.clear();
   if (settings.JmenaBodu || settings.PopiskyBodu || settings.Oblasti)
     MeasureLabels(canvas, elements);
-  // The shadow drawn before the elements walks the list in the order the last
-  // frame left; drawn after them, in this frame's order.
+
+  // Where each element draws does not depend on its place in the list: the
+  // footprints and shadow segments are worked out in the list's present order
+  // while the depth order is found, on the other workers when there are any.
+  const size_t n = elements.size();
   const double h0 = FloorPlaneHeight(bounds);
-  const bool floorFirst = settings.Prumet && projection.Vert >= 0;
-  if (floorFirst) AddFloor(plan, elements, settings.Povrch, h0);
-  DepthSort(elements, plan.T);
+  const bool opaqueBoxes =
+      (settings.Background >> 24) == 0xFF && canvas.State().FillKind == TBrushKind::Solid;
+  plan.Footprints.resize(n);
+  plan.Shadows.resize(settings.Prumet ? n : 0);
+  const TFootprints footprints(plan.T, settings, plan.Width, plan.Height);
+  const auto footprintsOf = [&](size_t first, size_t end) {
+    for (size_t i = first; i < end; ++i) {
+      const TElement& e = elements[i];
+      TElementFootprint& out = plan.Footprints[i];
+      out = {};
+      TFootprint f;
+      if (footprints.Of(e, f)) {
+        out.Box = PixelsOf(f.Area, plan.Width, plan.Height);
+        if (opaqueBoxes)
+          for (int k = 0; k < f.LabelCount; ++k)
+            out.Covers[out.CoverCount++] = InteriorOf(f.Labels[k]);
+      }
+      if (settings.Prumet) plan.Shadows[i] = ShadowOf(plan, e, settings.Povrch, h0);
+    }
+  };
+  if (workers && workers->Parts() > 1) {
+    const size_t helpers = static_cast<size_t>(workers->Parts() - 1);
+    workers->Run([&](int k) {
+      if (k == 0) {
+        DepthOrder(elements, plan.T, plan.FormerPlaces);
+        return;
+      }
+      const size_t i = static_cast<size_t>(k - 1);
+      footprintsOf(n * i / helpers, n * (i + 1) / helpers);
+    });
+  } else {
+    DepthOrder(elements, plan.T, plan.FormerPlaces);
+    footprintsOf(0, n);
+  }
+  ApplyDepthOrder(elements, plan.FormerPlaces, workers);
 
   // Nearest first: an element is left out when the boxes of the labels drawn
   // after it paint over every pixel it could touch.
-  const bool opaqueBoxes =
-      (settings.Background >> 24) == 0xFF && canvas.State().FillKind == TBrushKind::Solid;
   plan.Mask.Reset(plan.Width, plan.Height);
-  const TFootprints footprints(plan.T, settings, plan.Width, plan.Height);
-  for (int32_t i = static_cast<int32_t>(elements.size()) - 1; i >= 0; --i) {
-    TFootprint f;
-    if (!footprints.Of(elements[static_cast<size_t>(i)], f)) continue;
-    const TPixelBox box = PixelsOf(f.Area, plan.Width, plan.Height);
-    if (box.Empty() || plan.Mask.Covered(box)) continue;
-    plan.Elements.push_back({i, box.Top, box.Bottom});
-    if (opaqueBoxes)
-      for (int k = 0; k < f.LabelCount; ++k) plan.Mask.Cover(InteriorOf(f.Labels[k]));
+  for (size_t k = n; k-- > 0;) {
+    const TElementFootprint& f = plan.Footprints[static_cast<size_t>(plan.FormerPlaces[k])];
+    if (f.Box.Empty() || plan.Mask.Covered(f.Box)) continue;
+    plan.Elements.push_back({static_cast<int32_t>(k), f.Box.Top, f.Box.Bottom});
+    for (int32_t c = 0; c < f.CoverCount; ++c) plan.Mask.Cover(f.Covers[c]);
   }
   std::reverse(plan.Elements.begin(), plan.Elements.end());
 
-  if (floorFirst) {
-    // Every label box is drawn after the shadow.
-    std::erase_if(plan.Floor, [&](const TFloorSegment& s) { return plan.Mask.Covered(s.Box); });
-  } else if (settings.Prumet && projection.Vert < 0) {
-    AddFloor(plan, elements, settings.Povrch, h0);
+  if (!settings.Prumet) return;
+  if (projection.Vert >= 0) {
+    // Drawn before the elements, the shadow walks the list in the order the
+    // last frame left, and every label box is drawn over it.
+    for (const TFloorSegment& s : plan.Shadows)
+      if (!s.Box.Empty() && !plan.Mask.Covered(s.Box)) plan.Floor.push_back(s);
+  } else {
+    for (size_t k = 0; k < n; ++k) {
+      const TFloorSegment& s = plan.Shadows[static_cast<size_t>(plan.FormerPlaces[k])];
+      if (!s.Box.Empty()) plan.Floor.push_back(s);
+    }
   }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "I_Canvas.h"
+#include "T_BandWorkers.h"
 #include "T_Transformation3d.h"
 #include "Tuvalind_CoverMask.h"
 #include "Tuvalind_File.h"
@@ -28,18 +29,33 @@ struct TFloorSegment {
   TPixelBox Box;  // the canvas pixels it may touch
 };
 
+// Where one element draws: the pixels it may touch (empty: none on the
+// canvas) and the pixels its opaque label boxes paint over.
+struct TElementFootprint {
+  TPixelBox Box;
+  TPixelBox Covers[2];
+  int32_t CoverCount = 0;
+};
+
 struct TFramePlan {
   TTransformation3d T;
   int Width = 0, Height = 0;
   std::vector<TPlannedElement> Elements;  // in drawing order
   std::vector<TFloorSegment> Floor;       // in drawing order
-  TCoverMask Mask;                        // scratch, kept for its memory
+  // Scratch, kept for its memory: the cover mask, each element's footprint
+  // and shadow segment by its place before the sort, and those places.
+  TCoverMask Mask;
+  std::vector<TElementFootprint> Footprints;
+  std::vector<TFloorSegment> Shadows;
+  std::vector<int32_t> FormerPlaces;
 };
 
 // Measures the labels where needed (MeasureLabels), sorts the elements by
-// depth (DepthSort) and fills the plan for the canvas's size.
+// depth (as DepthSort) and fills the plan for the canvas's size. With
+// workers, the work is shared among them.
 void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMapCube3d& bounds,
-               const TTuvaProjection& projection, const TTuvaPaintSettings& settings);
+               const TTuvaProjection& projection, const TTuvaPaintSettings& settings,
+               TBandWorkers* workers = nullptr);
 
 // Whether an item covering rows top..bottom (both included) touches the rows
 // first..last (both included).

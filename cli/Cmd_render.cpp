@@ -1,7 +1,6 @@
 // The verb "render": one frame of the 3-D view of a survey written as a PNG
 // or SVG picture, with the main window's opening view unless told otherwise.
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 
 #include "CliModel.h"
 #include "CliVerbs.h"
+#include "CliViewOptions.h"
 #include "R_TextCase.h"
 #include "Tuvalind_FreshView.h"
 #include "Tuvalind_Render.h"
@@ -31,50 +31,9 @@ int Bad(const std::string& what) {
   return CliUsage();
 }
 
-bool ParseDouble(std::string_view s, double& v) {
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(v);
-}
-
 bool ParseInt(std::string_view s, int& v) {
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   return ec == std::errc() && end == s.data() + s.size();
-}
-
-bool SwitchOff(std::string_view name, TTuvaPaintSettings& s) {
-  const struct {
-    const char* Name;
-    bool TTuvaPaintSettings::*Field;
-  } switches[] = {
-      {"Kvadr", &TTuvaPaintSettings::Kvadr},
-      {"SourSystem", &TTuvaPaintSettings::SourSystem},
-      {"Sit", &TTuvaPaintSettings::Sit},
-      {"Prumet", &TTuvaPaintSettings::Prumet},
-      {"Body", &TTuvaPaintSettings::Body},
-      {"Oblasti", &TTuvaPaintSettings::Oblasti},
-      {"JmenaBodu", &TTuvaPaintSettings::JmenaBodu},
-      {"PopiskyBodu", &TTuvaPaintSettings::PopiskyBodu},
-      {"Povrch", &TTuvaPaintSettings::Povrch},
-      {"Meritko", &TTuvaPaintSettings::Meritko},
-      {"Ruzice", &TTuvaPaintSettings::Ruzice},
-  };
-  for (const auto& sw : switches)
-    if (SameTextAZ(name, sw.Name)) {
-      s.*sw.Field = false;
-      return true;
-    }
-  return false;
-}
-
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t at = s.find(sep, start);
-    parts.push_back(s.substr(start, at == std::string_view::npos ? at : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
 }
 
 // Returns kExitOk or the usage status after saying what is wrong.

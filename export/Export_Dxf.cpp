@@ -41,10 +41,10 @@ class TDxfWriter {
   void Entity(const char* type, TLayer layer, int aci) {
     Group(0, type);
     Group(8, kLayerNames[layer]);
-    if (aci != FLayerAci[layer]) Group(62, aci);
+    if (aci != LayerAci[layer]) Group(62, aci);
   }
 
-  std::array<int, kLayerCount> FLayerAci{};
+  std::array<int, kLayerCount> LayerAci{};
 
  private:
   std::string& FOut;
@@ -65,7 +65,7 @@ std::string DxfText(const TExportSurvey& survey) {
   std::string out;
   TDxfWriter w(out);
 
-  std::array<int, kLayerCount>& layerAci = w.FLayerAci;
+  std::array<int, kLayerCount>& layerAci = w.LayerAci;
   layerAci.fill(kDefaultAci);
   if (!sel.Lines.empty()) layerAci[lZamery] = aciOf(file.MainLines[sel.Lines[0]].Style);
   if (!sel.Points.empty())

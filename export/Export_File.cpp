@@ -11,6 +11,8 @@
 std::string ExportSurveyFile(const std::string& fileName, TExportFormat format,
                              const TTuvaFile& file, const std::string& title, int section) {
   TExportSurvey survey{file, title, SelectForExport(file, section), {}};
+  if (const std::string bad = FirstNonFinite(file, survey.Selection); !bad.empty())
+    return bad + " has no finite position";
   if (format == TExportFormat::Kml || format == TExportFormat::GeoJson ||
       format == TExportFormat::Gpx) {
     // Everything is converted before anything is written: a point PROJ

@@ -1,6 +1,16 @@
 // Choosing the entries of a survey that an export writes.
 #include "Export_Selection.h"
 
+#include <cmath>
+
+namespace {
+
+bool Finite(const TMapCoordF3d& c) {
+  return std::isfinite(c.Y) && std::isfinite(c.X) && std::isfinite(c.H);
+}
+
+}  // namespace
+
 TExportSelection SelectForExport(const TTuvaFile& file, int section) {
   TExportSelection s;
   const int points = static_cast<int>(file.MainPoints.size());
@@ -29,6 +39,21 @@ TExportSelection SelectForExport(const TTuvaFile& file, int section) {
     if (used[a.A] && used[a.B] && used[a.C] && used[a.D]) s.Areas.push_back(i);
   }
   return s;
+}
+
+std::string FirstNonFinite(const TTuvaFile& file, const TExportSelection& selection) {
+  for (int i : selection.Points)
+    if (!Finite(file.MainPoints[i].Coord)) return "station " + file.MainPoints[i].Name;
+  for (int i : selection.Polylines) {
+    const TDynCoordF3dArray& coords = file.Polylines[i].Coords;
+    for (size_t j = 0; j < coords.size(); ++j)
+      if (!Finite(coords[j])) return PolylineVertexName(i, j);
+  }
+  return {};
+}
+
+std::string PolylineVertexName(int polyline, size_t vertex) {
+  return "polyline " + std::to_string(polyline + 1) + ", vertex " + std::to_string(vertex + 1);
 }
 
 const std::string& StyleName(const TTuvaFile& file, int style) {

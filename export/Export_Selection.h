@@ -18,6 +18,13 @@ struct TExportSelection {
 // details of the whole site and belong to no section.
 TExportSelection SelectForExport(const TTuvaFile& file, int section);
 
+// Names the first chosen station or polyline vertex whose position is not
+// finite ("station A1", "polyline 2, vertex 3"); empty when all are.
+std::string FirstNonFinite(const TTuvaFile& file, const TExportSelection& selection);
+
+// "polyline 2, vertex 3" for 0-based indices.
+std::string PolylineVertexName(int polyline, size_t vertex);
+
 // The name of a style, empty for none.
 const std::string& StyleName(const TTuvaFile& file, int style);
 // The colour a style draws with, its opacity folded into the alpha byte;

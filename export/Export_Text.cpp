@@ -20,7 +20,7 @@ void AppendHex4(std::string& out, char32_t cp, const char* digits) {
 
 void AppendFixed(std::string& out, double value, int decimals) {
   if (value == 0) value = 0;  // no "-0"
-  char buf[64];
+  char buf[400];              // room for any double in fixed notation
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
   if (ec != std::errc()) {
     out += '0';
@@ -148,10 +148,4 @@ void AppendDxfText(std::string& out, std::string_view text) {
       out += static_cast<char>(cp);
     }
   }
-}
-
-std::string HtmlColor(uint32_t argb) {
-  std::string s = "#";
-  for (int shift = 20; shift >= 0; shift -= 4) s += kHex[(argb >> shift) & 0xF];
-  return s;
 }

@@ -2,7 +2,6 @@
 // same on every locale, and names escaped for XML, JSON and DXF.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,6 +29,3 @@ void AppendJsonString(std::string& out, std::string_view text);
 // backslash as \U+XXXX (characters beyond U+FFFF as '?'), '%' as "%%%" so
 // that no control code is formed, control characters as spaces.
 void AppendDxfText(std::string& out, std::string_view text);
-
-// A colour's red, green and blue as "#rrggbb".
-std::string HtmlColor(uint32_t argb);

@@ -60,8 +60,7 @@ std::string ConvertToWgs84(const TTuvaFile& file, const TExportSelection& select
     out.resize(coords.size());
     for (size_t j = 0; j < coords.size(); ++j)
       if (!transform.Convert(coords[j], out[j], error))
-        return "polyline " + std::to_string(i + 1) + ", vertex " + std::to_string(j + 1) +
-               " cannot be converted to WGS 84: " + error;
+        return PolylineVertexName(i, j) + " cannot be converted to WGS 84: " + error;
   }
   return {};
 }

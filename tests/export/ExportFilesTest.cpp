@@ -343,6 +343,13 @@ TEST(ExportFailure, NothingIsLeftBehindAndAnOldFileStays) {
   EXPECT_NE(error.find("station C'3"), std::string::npos) << error;
   EXPECT_EQ(ReadFile(path), "old");
 
+  // A position that is no number at all stops every format, the CAD drawing too.
+  TTuvaFile nan = TrickySurvey();
+  nan.Polylines[0].Coords[1].H = std::nan("");
+  EXPECT_EQ(ExportSurveyFile(path, TExportFormat::Dxf, nan, "x", -1),
+            "polyline 1, vertex 2 has no finite position");
+  EXPECT_EQ(ReadFile(path), "old");
+
   const std::string missing = TestTempDir() + "no/such/folder/a.geojson";
   EXPECT_NE(ExportSurveyFile(missing, TExportFormat::GeoJson, TrickySurvey(), "x", -1), "");
   EXPECT_FALSE(fs::exists(missing));

@@ -47,3 +47,21 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
     start = at + 1;
   }
 }
+
+std::string SplitArgs(const std::vector<std::string>& args, std::vector<std::string>& positional,
+                      std::vector<TCliOption>& options) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
+      positional.push_back(arg);
+    } else if (const size_t eq = arg.find('='); eq != std::string::npos) {
+      options.push_back({arg.substr(0, eq), arg.substr(eq + 1)});
+    } else if (i + 1 < args.size()) {
+      options.push_back({arg, args[i + 1]});
+      ++i;
+    } else {
+      return arg;
+    }
+  }
+  return {};
+}

@@ -34,21 +34,10 @@ int ParseArgs(const std::vector<std::string>& args, TExportArgs& e) {
   // only for a plan or a profile.
   r.Camera.Hor = 0;
   r.Camera.Vert = 90;
-  for (size_t i = 0; i < args.size(); ++i) {
-    std::string opt = args[i];
-    if (opt.size() < 3 || opt.compare(0, 2, "--") != 0) {
-      positional.push_back(opt);
-      continue;
-    }
-    std::string value;
-    if (const size_t eq = opt.find('='); eq != std::string::npos) {
-      value = opt.substr(eq + 1);
-      opt.resize(eq);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      return Bad(opt + " needs a value");
-    }
+  std::vector<TCliOption> options;
+  if (const std::string lacking = SplitArgs(args, positional, options); !lacking.empty())
+    return Bad(lacking + " needs a value");
+  for (const auto& [opt, value] : options) {
     if (opt == "--section") {
       e.Section.HasSection = true;
       e.Section.Section = value;

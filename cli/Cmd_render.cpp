@@ -39,21 +39,10 @@ bool ParseInt(std::string_view s, int& v) {
 // Returns kExitOk or the usage status after saying what is wrong.
 int ParseArgs(const std::vector<std::string>& args, TRenderArgs& r) {
   std::vector<std::string> positional;
-  for (size_t i = 0; i < args.size(); ++i) {
-    std::string opt = args[i];
-    if (opt.size() < 3 || opt.compare(0, 2, "--") != 0) {
-      positional.push_back(opt);
-      continue;
-    }
-    std::string value;
-    if (const size_t eq = opt.find('='); eq != std::string::npos) {
-      value = opt.substr(eq + 1);
-      opt.resize(eq);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      return Bad(opt + " needs a value");
-    }
+  std::vector<TCliOption> options;
+  if (const std::string lacking = SplitArgs(args, positional, options); !lacking.empty())
+    return Bad(lacking + " needs a value");
+  for (const auto& [opt, value] : options) {
     if (opt == "--size") {
       const size_t x = value.find_first_of("xX");
       if (x == std::string::npos || !ParseInt(std::string_view(value).substr(0, x), r.Width) ||

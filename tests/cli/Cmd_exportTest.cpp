@@ -107,6 +107,22 @@ TEST(CliExport, PdfPageFollowsTheScaleOrThePaper) {
   EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2) << images;  // the header alone
 }
 
+TEST(CliExport, AnEmptySurveyGivesValidFilesOfEveryFormat) {
+  const std::string empty = Out("empty.rot");
+  std::ofstream(empty) << "# SOURADNICE\n";
+  std::string err, out;
+  for (const char* ext : {"kml", "geojson", "gpx", "dxf", "pdf"})
+    ASSERT_EQ(Export("'" + empty + "' '" + Out(std::string("empty.") + ext) + "'", err), 0)
+        << ext << err;
+  EXPECT_EQ(
+      Shell("xmllint --noout '" + Out("empty.kml") + "' '" + Out("empty.gpx") + "'", out, err), 0)
+      << err;
+  double w = 0, h = 0;
+  ASSERT_TRUE(PageSize(Out("empty.pdf"), w, h));
+  EXPECT_NEAR(w, 210 * kPointsPerMm, 1);
+  EXPECT_NEAR(h, 297 * kPointsPerMm, 1);
+}
+
 TEST(CliExport, AProjFailureNamesTheFileAndLeavesNothing) {
   std::string err;
   const std::string env = "PROJ_DATA=/nonexistent PROJ_LIB=/nonexistent";

@@ -2,94 +2,73 @@
 // DXF (CAD, national grid) or PDF (the printed view), chosen by OUT's extension.
 #include <cstdio>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "CliModel.h"
-#include "CliReportArgs.h"
+#include "CliValues.h"
 #include "CliVerbs.h"
-#include "CliViewOptions.h"
 #include "R_TextCase.h"
 #include "Tuvalind_Export.h"
+#include "Tuvalind_Switches.h"
 
 namespace {
 
-struct TExportArgs {
-  std::string In, Out;
-  TReportArgs Section;  // only its section fields are used
-  TExportRequest Request;
-  bool PageOptions = false;  // an option that only a PDF takes was given
-  bool HasScale = false, HasPaper = false;
-};
-
-int Bad(const std::string& what) {
-  std::fprintf(stderr, "tuvalind-cli export: %s\n", what.c_str());
-  return CliUsage();
-}
-
-// Returns kExitOk or the usage status after saying what is wrong.
-int ParseArgs(const std::vector<std::string>& args, TExportArgs& e) {
-  std::vector<std::string> positional;
-  TExportRequest& r = e.Request;
+// Reads the options of the printed page into the request; returns kExitOk or
+// the usage status after saying what is wrong.
+int ReadPageOptions(const TCliArgs& args, TExportRequest& r) {
   // A printed survey is a plan unless told otherwise: a scale holds on paper
   // only for a plan or a profile.
   r.Camera.Hor = 0;
   r.Camera.Vert = 90;
-  std::vector<TCliOption> options;
-  if (const std::string lacking = SplitArgs(args, positional, options); !lacking.empty())
-    return Bad(lacking + " needs a value");
-  for (const auto& [opt, value] : options) {
-    if (opt == "--section") {
-      e.Section.HasSection = true;
-      e.Section.Section = value;
-      continue;
-    }
-    e.PageOptions = true;
-    if (opt == "--scale") {
-      if (!ParseDouble(value, r.Print.Scale) || !(r.Print.Scale >= 1))
-        return Bad("bad scale (the N of 1 : N, at least 1): " + value);
-      e.HasScale = true;
-    } else if (opt == "--paper") {
-      if (SameTextAZ(value, "A4"))
-        r.Print.Paper = TPaper::A4;
-      else if (SameTextAZ(value, "A3"))
-        r.Print.Paper = TPaper::A3;
-      else
-        return Bad("bad paper (A4 or A3): " + value);
-      e.HasPaper = true;
-    } else if (opt == "--hor") {
-      if (!ParseDouble(value, r.Camera.Hor)) return Bad("bad angle: " + value);
-    } else if (opt == "--vert") {
-      if (!ParseDouble(value, r.Camera.Vert) || r.Camera.Vert < -90 || r.Camera.Vert > 90)
-        return Bad("bad angle (-90 to 90): " + value);
-    } else if (opt == "--off") {
-      for (std::string_view name : Split(value, ','))
-        if (!SwitchOff(name, r.Settings)) return Bad("unknown switch: " + std::string(name));
-    } else {
-      return Bad("unknown option: " + opt);
-    }
+  if (const std::string* v = args.Value("--scale");
+      v && (!ParseCliDouble(*v, r.Print.Scale) || !(r.Print.Scale >= 1)))
+    return args.Bad("bad scale (the N of 1 : N, at least 1): " + *v);
+  if (const std::string* v = args.Value("--paper")) {
+    if (SameTextAZ(*v, "A4"))
+      r.Print.Paper = TPaper::A4;
+    else if (SameTextAZ(*v, "A3"))
+      r.Print.Paper = TPaper::A3;
+    else
+      return args.Bad("bad paper (A4 or A3): " + *v);
   }
-  if (positional.size() != 2) return Bad("needs FILE and OUT");
-  e.In = positional[0];
-  e.Out = positional[1];
-  const TExportFormat format = ExportFormatOf(e.Out);
-  if (format == TExportFormat::Unknown)
-    return Bad("OUT must end in .kml, .geojson, .gpx, .dxf or .pdf: " + e.Out);
-  if (e.PageOptions && format != TExportFormat::Pdf)
-    return Bad("--scale, --paper, --hor, --vert and --off apply to .pdf only");
-  if (e.HasScale && e.HasPaper) return Bad("give either --scale or --paper, not both");
+  if (const std::string* v = args.Value("--hor"); v && !ParseCliDouble(*v, r.Camera.Hor))
+    return args.Bad("bad angle: " + *v);
+  if (const std::string* v = args.Value("--vert");
+      v && (!ParseCliDouble(*v, r.Camera.Vert) || r.Camera.Vert < -90 || r.Camera.Vert > 90))
+    return args.Bad("bad angle (-90 to 90): " + *v);
+  for (const std::string& list : args.Values("--off"))
+    for (std::string_view name : SplitCliList(list, ','))
+      if (const TTuvaSwitch* sw = FindSwitch(name))
+        r.Settings.*sw->Field = false;
+      else
+        return args.Bad("unknown switch: " + std::string(name));
   return kExitOk;
 }
 
-int RunExport(const std::vector<std::string>& args) {
-  TExportArgs e;
-  if (const int status = ParseArgs(args, e); status != kExitOk) return status;
+int RunExport(TCliArgs& args) {
+  if (!args.Parse({{"--section"}, {"--scale"}, {"--paper"}, {"--hor"}, {"--vert"}, {"--off"}}, 2))
+    return kExitUsage;
+  const std::string& in = args.Positional()[0];
+  const std::string& out = args.Positional()[1];
+  const TExportFormat format = ExportFormatOf(out);
+  if (format == TExportFormat::Unknown)
+    return args.Bad("OUT must end in .kml, .geojson, .gpx, .dxf or .pdf: " + out);
+  const bool pageOptions = args.Has("--scale") || args.Has("--paper") || args.Has("--hor") ||
+                           args.Has("--vert") || args.Has("--off");
+  if (pageOptions && format != TExportFormat::Pdf)
+    return args.Bad("--scale, --paper, --hor, --vert and --off apply to .pdf only");
+  if (args.Has("--scale") && args.Has("--paper"))
+    return args.Bad("give either --scale or --paper, not both");
+  TExportRequest request;
+  if (const int status = ReadPageOptions(args, request); status != kExitOk) return status;
+
   TCliModel model;
-  if (const int status = LoadCliModel(e.In, model); status != kExitOk) return status;
-  if (!SelectedSection(model.File, e.Section, e.Request.Section)) return kExitUsage;
-  e.Request.Title = SurveyTitle(e.In);
-  const std::string error = ExportToFile(e.Out, model.File, model.Elements, e.Request);
+  if (const int status = LoadCliModel(args, model); status != kExitOk) return status;
+  request.Section = model.Section;
+  request.Title = SurveyTitle(in);
+  const std::string error = ExportToFile(out, model.File, model.Elements, request);
   if (!error.empty()) {
-    std::fprintf(stderr, "%s: %s\n", e.Out.c_str(), error.c_str());
+    std::fprintf(stderr, "%s: %s\n", out.c_str(), error.c_str());
     return kExitFailure;
   }
   return kExitOk;

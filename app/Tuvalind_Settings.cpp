@@ -4,8 +4,10 @@
 
 #include <exception>
 #include <memory>
+#include <system_error>
 
 #include "S_CfgStorage.h"
+#include "Tuvalind_UserFolders.h"
 
 namespace {
 
@@ -36,14 +38,15 @@ void ForEachSwitch(TTuvaPaintSettings& s, Fn fn) {
 }  // namespace
 
 TTuvaSettingsPaths SettingsPathsForProgram(const std::filesystem::path& programFile) {
+  if (const auto user = InstalledUserFolders(programFile))
+    return {user->SettingsFile, user->DataFolder};
   const std::filesystem::path folder = programFile.parent_path();
   std::filesystem::path settings = folder / programFile.stem();
   settings += ".cfg";
   return {settings, folder / "Data"};
 }
 
-std::string LoadSettings(const TTuvaSettingsPaths& paths, TTuvaViewState& state,
-                         bool readWorking) {
+std::string LoadSettings(const TTuvaSettingsPaths& paths, TTuvaViewState& state, bool readWorking) {
   try {
     const std::shared_ptr<ICfgStorage> cfg = std::make_shared<TCfgStorage>();
     cfg->LoadFromFile(paths.SettingsFile.string());
@@ -56,8 +59,9 @@ std::string LoadSettings(const TTuvaSettingsPaths& paths, TTuvaViewState& state,
     const std::string entry = EntryName(state.FileName);
     if (entry.empty()) return "";
 
-    ForEachSwitch(state.Settings,
-                  [&](const char* key, bool& value) { value = cfg->ReadBoolean(entry, key, true); });
+    ForEachSwitch(state.Settings, [&](const char* key, bool& value) {
+      value = cfg->ReadBoolean(entry, key, true);
+    });
     state.Proj.Center.Y = cfg->ReadFloat(entry, "CenterY", 0);
     state.Proj.Center.X = cfg->ReadFloat(entry, "CenterX", 0);
     state.Proj.Center.H = cfg->ReadFloat(entry, "CenterH", 0);
@@ -95,6 +99,9 @@ std::string SaveSettings(const TTuvaSettingsPaths& paths, const TTuvaViewState& 
       cfg->WriteBoolean(entry, "Rotate", state.Rotate);
       cfg->WriteBoolean(entry, "ZoomAni", state.ZoomAni);
     }
+    // The user's configuration folder of an installed program may not exist yet.
+    std::error_code ec;
+    std::filesystem::create_directories(paths.SettingsFile.parent_path(), ec);
     cfg->SaveToFile(file);
     return "";
   } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "CliStdout.h"
 #include "CliVerbs.h"
 
 namespace {
@@ -24,14 +25,30 @@ TCliVerb::TCliVerb(const char* name, const char* usage, TCliVerbRun run) {
   Verbs()[name] = {usage, run};
 }
 
-int CliUsage() {
-  std::fputs("usage:\n", stderr);
+std::string UsageText() {
+  std::string text = "usage:\n";
   for (const auto& [name, entry] : Verbs())
-    std::fprintf(stderr, "  tuvalind-cli %s %s\n", name.c_str(), entry.Usage);
+    text += "  tuvalind-cli " + name + " " + entry.Usage + "\n";
+  return text + "  tuvalind-cli --help\n  tuvalind-cli --version\n";
+}
+
+int CliUsage() {
+  std::fputs(UsageText().c_str(), stderr);
   return kExitUsage;
 }
 
 int main(int argc, char** argv) {
+  // The two questions about the tool itself come before any verb.
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    TCliStdout out;
+    out.Write(UsageText());
+    return out.Finish();
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    TCliStdout out;
+    out.Write(std::string("tuvalind-cli ") + TUVA_VERSION + "\n");
+    return out.Finish();
+  }
   if (argc < 2) return CliUsage();
   const auto it = Verbs().find(argv[1]);
   if (it == Verbs().end()) return CliUsage();

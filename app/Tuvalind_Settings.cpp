@@ -4,7 +4,6 @@
 
 #include <exception>
 #include <memory>
-#include <system_error>
 
 #include "S_CfgStorage.h"
 #include "Tuvalind_Switches.h"
@@ -82,9 +81,6 @@ std::string SaveSettings(const TTuvaSettingsPaths& paths, const TTuvaViewState& 
       cfg->WriteBoolean(entry, "Rotate", state.Rotate);
       cfg->WriteBoolean(entry, "ZoomAni", state.ZoomAni);
     }
-    // The user's configuration folder of an installed program may not exist yet.
-    std::error_code ec;
-    std::filesystem::create_directories(paths.SettingsFile.parent_path(), ec);
     cfg->SaveToFile(file);
     return "";
   } catch (const std::exception& e) {

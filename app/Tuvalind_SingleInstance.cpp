@@ -7,6 +7,9 @@
 #include <QLocalSocket>
 #include <QLockFile>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int kConnectMs = 1000;
@@ -19,6 +22,16 @@ constexpr qint64 kMaxRequest = 64 * 1024;
 const char kConfirm[] = "ok\n";
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// Only a viewer of the same user may take a request: in a shared temporary
+// folder another user could listen under the expected name.
+bool SameUser(const QLocalSocket& socket) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  return getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer,
+                    &size) == 0 &&
+         peer.uid == getuid();
+}
 
 }  // namespace
 
@@ -46,6 +59,10 @@ TTuvaSingleInstance::TStart TTuvaSingleInstance::HandOver(const std::string& req
   QLocalSocket socket;
   socket.connectToServer(Text(FSocketPath));
   if (!socket.waitForConnected(kConnectMs)) return TStart::First;
+  if (!SameUser(socket)) {
+    FError = "the socket " + FSocketPath + " belongs to another user";
+    return TStart::Failed;
+  }
   socket.write(QByteArray::fromStdString(request + "\n"));
   socket.waitForBytesWritten(kConnectMs);
   QByteArray answer;

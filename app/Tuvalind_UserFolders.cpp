@@ -76,3 +76,11 @@ std::optional<TTuvaUserFolders> InstalledUserFolders(const fs::path& programFile
   if (!data || !config) return std::nullopt;
   return TTuvaUserFolders{*data / "tuvalind" / "Data", *config / "tuvalind" / "tuvalind.cfg"};
 }
+
+std::string MakeUserConfigFolder(const fs::path& programFile, const TEnvironment& env) {
+  const std::optional<TTuvaUserFolders> user = InstalledUserFolders(programFile, env);
+  if (!user) return "";
+  std::error_code ec;
+  fs::create_directories(user->SettingsFile.parent_path(), ec);
+  return ec ? user->SettingsFile.parent_path().string() + ": " + ec.message() : "";
+}

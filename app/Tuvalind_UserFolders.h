@@ -39,3 +39,9 @@ struct TTuvaUserFolders {
 // the folder beside it.
 std::optional<TTuvaUserFolders> InstalledUserFolders(
     const std::filesystem::path& programFile, const TEnvironment& env = ProcessEnvironment());
+
+// Makes the configuration folder of an installed program, which the settings
+// file is written into (the window makes the data folder itself). Returns the
+// system's error text, empty on success and for a program in a build folder.
+std::string MakeUserConfigFolder(const std::filesystem::path& programFile,
+                                 const TEnvironment& env = ProcessEnvironment());

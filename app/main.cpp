@@ -11,6 +11,7 @@
 #include "Tuvalind_Library.h"
 #include "Tuvalind_MainDesktop.h"
 #include "Tuvalind_SingleInstance.h"
+#include "Tuvalind_UserFolders.h"
 #include "Tuvalind_ViewerArgs.h"
 
 namespace {
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
           ? std::string()
           : QDir::current().absoluteFilePath(QString::fromStdString(args.File)).toStdString();
 
+  // Without the folder the window still runs; saving the settings then
+  // reports the error.
+  if (const std::string error = MakeUserConfigFolder(program); !error.empty())
+    std::fprintf(stderr, "tuvalind: %s\n", error.c_str());
   TTuvaSingleInstance instance(InstanceSocketPath(SettingsFileOf(program)));
   TTuvalindMainDlg window(program);
   switch (instance.Start(

@@ -104,15 +104,24 @@ TEST_F(UserFolders, LibraryAndSettingsPathsFollowTheDecision) {
   EXPECT_EQ(paths.SettingsFile, user->SettingsFile);
 }
 
-// The user's configuration folder does not exist before the first save.
-TEST_F(UserFolders, SavingCreatesTheConfigurationFolder) {
-  const TTuvaSettingsPaths paths{Root / "config" / "tuvalind" / "tuvalind.cfg", Root / "Data"};
+// The user's configuration folder does not exist before the first start; a
+// build folder gets no such folder.
+TEST_F(UserFolders, TheConfigurationFolderIsMadeForAnInstalledProgram) {
+  const TEnvironment env = Env({{"XDG_DATA_HOME", (Root / "data").string()},
+                                {"XDG_CONFIG_HOME", (Root / "config").string()}});
+  EXPECT_EQ(MakeUserConfigFolder(Program, env), "");
+  EXPECT_FALSE(fs::exists(Root / "config"));
+  Install();
+  EXPECT_EQ(MakeUserConfigFolder(Program, env), "");
+  const TTuvaSettingsPaths paths{Root / "config" / "tuvalind" / "tuvalind.cfg", Root / "data"};
   TTuvaViewState state;
   state.FileName = (paths.DataFolder / "jeskyne.3rk").string();
   ASSERT_EQ(SaveSettings(paths, state), "");
-  TTuvaViewState read;
-  ASSERT_EQ(LoadSettings(paths, read, true), "");
-  EXPECT_EQ(read.FileName, state.FileName);
+  // A file where the folder belongs: the system's reason.
+  std::ofstream(Root / "blocked") << "";
+  const TEnvironment blocked =
+      Env({{"HOME", "/home/jan"}, {"XDG_CONFIG_HOME", (Root / "blocked").string()}});
+  EXPECT_NE(MakeUserConfigFolder(Program, blocked), "");
 }
 
 }  // namespace

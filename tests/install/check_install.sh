@@ -87,6 +87,7 @@ done
 [ -f "$model" ] || fail "the running viewer did not import the handed-over file"
 kill -0 "$viewer" 2>/dev/null || fail "the first viewer ended: $(cat "$work/first.log")"
 [ ! -e "$prefix/bin/Data" ] || fail "the installed viewer wrote beside the program"
+[ -d "$XDG_CONFIG_HOME/tuvalind" ] || fail "no configuration folder for the settings file"
 "$prefix/bin/tuvalind-cli" info "$model" | grep -qx 'stations: 716' ||
   fail "the imported model does not read back"
 echo "check_install: all installed files valid"

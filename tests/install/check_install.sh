@@ -60,6 +60,12 @@ for page in tuvalind tuvalind-cli; do
   grep -q "Tuvalind $version" "$prefix/share/man/man1/$page.1" || fail "$page.1 lacks the version"
 done
 
+# Every verb of the command-line tool has its place in the manual page.
+cli_page=$(LC_ALL=C groff -man -Tascii -P-cbou "$prefix/share/man/man1/tuvalind-cli.1" 2>/dev/null)
+for verb in $("$prefix/bin/tuvalind-cli" --help | sed -n 's/^  tuvalind-cli \([a-z-]*\) .*/\1/p'); do
+  grep -Eq "^ *tuvalind-cli +$verb( |$)" <<<"$cli_page" || fail "tuvalind-cli.1 does not describe '$verb'"
+done
+
 for program in tuvalind tuvalind-cli; do
   out=$("$prefix/bin/$program" --version)
   [ "$out" = "$program $version" ] || fail "$program --version printed '$out'"

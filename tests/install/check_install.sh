@@ -96,4 +96,18 @@ kill -0 "$viewer" 2>/dev/null || fail "the first viewer ended: $(cat "$work/firs
 [ -d "$XDG_CONFIG_HOME/tuvalind" ] || fail "no configuration folder for the settings file"
 "$prefix/bin/tuvalind-cli" info "$model" | grep -qx 'stations: 716' ||
   fail "the imported model does not read back"
+
+# A first start with a model file from elsewhere copies it into the library.
+kill "$viewer"
+wait "$viewer" 2>/dev/null || true
+mkdir "$work/downloads"
+cp "$model" "$work/downloads/jina.3rk"
+"$prefix/bin/tuvalind" "$work/downloads/jina.3rk" >"$work/third.log" 2>&1 &
+viewer=$!
+for _ in $(seq 300); do
+  [ -f "$XDG_DATA_HOME/tuvalind/Data/jina.3rk" ] && break
+  sleep 0.1
+done
+cmp -s "$work/downloads/jina.3rk" "$XDG_DATA_HOME/tuvalind/Data/jina.3rk" ||
+  fail "a first start did not copy its model file into the library: $(cat "$work/third.log")"
 echo "check_install: all installed files valid"

@@ -6,7 +6,8 @@
 // contours) and a synthetic survey of 1 000 000 elements. The camera turns by
 // a degree a frame, as the rotation animation does. At the end a table gives
 // the ratios of wall times measured in this run, and the shares of the depth
-// sort, the labels and the lines in the frame of the large survey.
+// sort, the labels and the lines in the processor time of the frame of the
+// largest survey.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -140,6 +141,12 @@ double WallMs() {
       .count();
 }
 
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 double ProcessCpuMs() {
   timespec ts{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
@@ -163,25 +170,12 @@ std::map<std::string, std::pair<size_t, size_t>>& Drawn() {
   return m;
 }
 
-enum TVariant { kAll, kNoLabels, kNoLabelsNoLines };
-
-TTuvaPaintSettings SettingsOf(TVariant v) {
-  TTuvaPaintSettings s = DefaultPaintSettings;
-  if (v != kAll) s.JmenaBodu = s.PopiskyBodu = s.Oblasti = false;
-  if (v == kNoLabelsNoLines) s.Prumet = false;
-  return s;
-}
-
 // The frames as the window paints them, one degree further each.
-void FrameRun(benchmark::State& state, const std::string& name, TVariant variant) {
+void FrameRun(benchmark::State& state, const std::string& name,
+              const TTuvaPaintSettings& settings) {
   const int id = static_cast<int>(state.range(0));
   TScene& scene = Scene(id);
   TElements elements = scene.Elements;
-  if (variant == kNoLabelsNoLines)
-    std::erase_if(elements, [](const TElement& e) {
-      return e.ElementType == etMainLine || e.ElementType == etPolyline;
-    });
-  const TTuvaPaintSettings settings = SettingsOf(variant);
   TBandedPainter painter;
   TTuvaProjection proj = scene.Proj;
   // Warm: the labels measured and the first views' texts prepared.
@@ -209,10 +203,56 @@ void FrameRun(benchmark::State& state, const std::string& name, TVariant variant
   Drawn()[key] = {painter.Plan().Elements.size(), painter.Plan().Floor.size()};
 }
 
-void BM_Frame(benchmark::State& state) { FrameRun(state, "frame", kAll); }
-void BM_FrameNoLabels(benchmark::State& state) { FrameRun(state, "nolabels", kNoLabels); }
-void BM_FrameNoLabelsNoLines(benchmark::State& state) {
-  FrameRun(state, "nolines", kNoLabelsNoLines);
+void BM_Frame(benchmark::State& state) { FrameRun(state, "frame", DefaultPaintSettings); }
+
+// Where a frame's processor time goes: after each frame, the labels and the
+// lines it drew are drawn again on one thread, each kind alone, and timed.
+void BM_FrameShares(benchmark::State& state) {
+  const int id = static_cast<int>(state.range(0));
+  TScene& scene = Scene(id);
+  TElements elements = scene.Elements;
+  TBandedPainter painter;
+  QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
+  TQtCanvas canvas(&image);
+  TTuvaPaintSettings bare = DefaultPaintSettings;
+  bare.Kvadr = bare.SourSystem = bare.Sit = bare.Ruzice = bare.Meritko = bare.Body = false;
+  TTuvaPaintSettings labels = bare, lines = bare;
+  lines.JmenaBodu = lines.PopiskyBodu = lines.Oblasti = false;
+  labels.Prumet = false;
+  TTuvaProjection proj = scene.Proj;
+  const auto part = [&](const TTuvaPaintSettings& s, bool (*kind)(TElementType)) {
+    const TFramePlan& all = painter.Plan();
+    TFramePlan plan;
+    plan.T = all.T;
+    plan.Width = all.Width;
+    plan.Height = all.Height;
+    for (const TPlannedElement& e : all.Elements)
+      if (kind(elements[static_cast<size_t>(e.Index)].ElementType)) plan.Elements.push_back(e);
+    if (s.Prumet) plan.Floor = all.Floor;
+    const double c0 = ThreadCpuMs();
+    PaintPlannedRows(canvas, plan, elements, scene.Bounds, proj, s, 0, kH - 1);
+    return ThreadCpuMs() - c0;
+  };
+  const auto isLabel = [](TElementType t) { return t == etMainPoint || t == etMainSection; };
+  const auto isLine = [](TElementType t) { return t == etMainLine || t == etPolyline; };
+  double frameCpu = 0, labelCpu = 0, lineCpu = 0;
+  for (int warm = 0; warm < 2; ++warm) {
+    painter.Paint(kW, kH, elements, scene.Bounds, proj, DefaultPaintSettings);
+    part(labels, isLabel);  // the labels' texts prepared on this canvas too
+  }
+  for (auto _ : state) {
+    proj.Hor = std::fmod(proj.Hor + 1, 360);
+    const double c0 = ProcessCpuMs();
+    painter.Paint(kW, kH, elements, scene.Bounds, proj, DefaultPaintSettings);
+    frameCpu += ProcessCpuMs() - c0;
+    labelCpu += part(labels, isLabel);
+    lineCpu += part(lines, isLine);
+  }
+  const double it = static_cast<double>(state.iterations());
+  const std::string key = std::to_string(id);
+  Cpu()["shares-frame/" + key] = frameCpu / it;
+  Cpu()["shares-labels/" + key] = labelCpu / it;
+  Cpu()["shares-lines/" + key] = lineCpu / it;
 }
 
 // The depth sort alone, on the order the last frame left, as the frame finds it.
@@ -222,13 +262,15 @@ void BM_Sort(benchmark::State& state) {
   TElements elements = scene.Elements;
   TTuvaProjection proj = scene.Proj;
   DepthSort(elements, ViewTransformation(proj));
-  double wall = 0;
+  double wall = 0, cpu = 0;
   for (auto _ : state) {
     proj.Hor = std::fmod(proj.Hor + 1, 360);
-    const double w0 = WallMs();
+    const double w0 = WallMs(), c0 = ThreadCpuMs();
     DepthSort(elements, ViewTransformation(proj));
     wall += WallMs() - w0;
+    cpu += ThreadCpuMs() - c0;
   }
+  Cpu()["sort-cpu/" + std::to_string(id)] = cpu / static_cast<double>(state.iterations());
   Wall()["sort/" + std::to_string(id)] = wall / static_cast<double>(state.iterations());
   state.counters["wall_ms"] = Wall()["sort/" + std::to_string(id)];
 }
@@ -275,6 +317,31 @@ void BM_SortHeapPairs(benchmark::State& state) {
   Wall()["heappairs/" + std::to_string(id)] = wall / static_cast<double>(state.iterations());
   state.counters["wall_ms"] = Wall()["heappairs/" + std::to_string(id)];
 }
+
+// A one-shot picture, as the command line renders it: a fresh canvas, every
+// label measured, nothing prepared for later; beside the same on a canvas
+// that keeps its texts for frames to come.
+void OneShotRun(benchmark::State& state, bool keepTexts) {
+  const int id = static_cast<int>(state.range(0));
+  TScene& scene = Scene(id);
+  double wall = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TElements elements = scene.Elements;
+    QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
+    state.ResumeTiming();
+    const double w0 = WallMs();
+    TQtCanvas canvas(&image);
+    canvas.SetKeepTexts(keepTexts);
+    TuvaPaint(canvas, elements, scene.Bounds, scene.Proj, DefaultPaintSettings);
+    wall += WallMs() - w0;
+  }
+  const std::string key = (keepTexts ? "keeping/" : "oneshot/") + std::to_string(id);
+  Wall()[key] = wall / static_cast<double>(state.iterations());
+  state.counters["wall_ms"] = Wall()[key];
+}
+void BM_OneShot(benchmark::State& state) { OneShotRun(state, false); }
+void BM_OneShotKeepingTexts(benchmark::State& state) { OneShotRun(state, true); }
 
 // The same picture drawn the plain way on one thread: project, set the pen or
 // brush, draw; label boxes measured, filled and drawn as text each time.
@@ -351,10 +418,11 @@ BENCHMARK(BM_Frame)->Arg(kReal)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareQPainter)->Arg(kReal)->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sort)->Arg(kReal)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortHeapPairs)->Arg(kReal)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneShot)->Arg(kReal)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneShotKeepingTexts)->Arg(kReal)->Iterations(5)->Unit(benchmark::kMillisecond);
 // Few frames of the largest survey: the machine has two cores to share.
 BENCHMARK(BM_Frame)->Arg(kMillion)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameNoLabels)->Arg(kMillion)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameNoLabelsNoLines)->Arg(kMillion)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameShares)->Arg(kMillion)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sort)->Arg(kMillion)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 double Get(const std::string& key) {
@@ -394,17 +462,20 @@ int main(int argc, char** argv) {
     PrintTarget("  depth sort / heap sort over pairs, same order",
                 Get("sort/0") / Get("heappairs/0"), 1.0);
   }
+  if (Get("oneshot/0") > 0 && Get("keeping/0") > 0)
+    std::printf("  one-shot picture %.2f ms, on a canvas keeping its texts %.2f ms (%.2f)\n",
+                Get("oneshot/0"), Get("keeping/0"), Get("oneshot/0") / Get("keeping/0"));
   const double big = Get("frame/1");
   if (big > 0) {
-    std::printf("1 000 000 elements: frame %.1f ms wall (%.1f ms processor)\n", big,
+    std::printf("1 000 000 elements: frame %.1f ms wall (%.1f ms processor, all threads)\n", big,
                 Cpu()["frame/1"]);
-    if (Get("sort/1") > 0)
-      std::printf("  share of the depth sort %5.1f %%\n", 100 * Get("sort/1") / big);
-    if (Get("nolabels/1") > 0)
-      std::printf("  share of the labels     %5.1f %%\n", 100 * (big - Get("nolabels/1")) / big);
-    if (Get("nolabels/1") > 0 && Get("nolines/1") > 0)
-      std::printf("  share of the lines      %5.1f %%\n",
-                  100 * (Get("nolabels/1") - Get("nolines/1")) / big);
+    const double work = Cpu()["shares-frame/1"];
+    if (work > 0 && Get("sort/1") > 0) {
+      // Shares of the frame's processor time; the depth sort runs on one thread.
+      std::printf("  share of the depth sort %5.1f %%\n", 100 * Cpu()["sort-cpu/1"] / work);
+      std::printf("  share of the labels     %5.1f %%\n", 100 * Cpu()["shares-labels/1"] / work);
+      std::printf("  share of the lines      %5.1f %%\n", 100 * Cpu()["shares-lines/1"] / work);
+    }
   }
   return 0;
 }

@@ -45,7 +45,8 @@ TTuvalindMainDlg::TTuvalindMainDlg(std::string programFile, QWidget* parent)
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({QString::fromUtf8("Rotovaný polygon (*.rot)"),
-                           QStringLiteral("Polygon Vespera (*.pol)")});
+                           QStringLiteral("Polygon Vespera (*.pol)"),
+                           QStringLiteral("Survex 3D (*.3d)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
     return dialog.selectedFiles().first().toStdString();
   };

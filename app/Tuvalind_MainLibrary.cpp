@@ -1,4 +1,4 @@
-// The main window's library commands: import of a rotated-traverse file into
+// The main window's library commands: import of a survey file into
 // the data folder, opening and removing library entries, and the choice of a
 // section.
 #include <QAction>
@@ -10,6 +10,7 @@
 #include "Tuvalind_Library.h"
 #include "Tuvalind_MainDesktop.h"
 #include "Tuvalind_PaintBox.h"
+#include "Tuvalind_Survex3d.h"
 
 namespace {
 
@@ -75,10 +76,14 @@ void TTuvalindMainDlg::ImportMnuClick() {
   TTuvaFile imported;
   imported.Clear();
   int errorLine = 0;
-  std::string error = imported.ImportRot(source, errorLine);
+  const bool survex = IsSurvex3dFileName(source);
+  std::string error =
+      survex ? ImportSurvex3d(imported, source) : imported.ImportRot(source, errorLine);
   if (!error.empty()) {
     ShowEmptyModel();
-    MessageError("Chyba importu " + name + "<br>" + std::to_string(errorLine) + ": " + error);
+    // A Survex file's error names the file and the byte, a traverse's the line.
+    MessageError("Chyba importu " + name + "<br>" +
+                 (survex ? error : std::to_string(errorLine) + ": " + error));
     return;
   }
   switch (StoreModelReplacing(imported, target, kTuvaFileKey, error)) {

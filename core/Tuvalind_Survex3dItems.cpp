@@ -82,15 +82,16 @@ void TSvx3dReader::Skip(size_t count) {
 }
 
 void TSvx3dReader::ReadHeader(TSvx3dHeader& header) {
-  if (FBytes.substr(0, kMagic.size()) != kMagic) Fail("není to soubor Survex 3D", 0);
+  if (FBytes.substr(0, kMagic.size()) != kMagic)
+    Fail("není to soubor Survex 3D", std::string_view::npos);
   FPos = kMagic.size();
-  const size_t versionAt = FPos;
   const size_t versionEnd = FBytes.find('\n', FPos);
   const std::string_view versionText = FBytes.substr(
       FPos, versionEnd == std::string_view::npos ? FBytes.size() - FPos : versionEnd - FPos);
   FVersion = VersionOf(versionText);
   if (FVersion < kOldestVersion || FVersion > kNewestVersion)
-    Fail("nepodporovaná verze souboru Survex 3D: " + ShownVersion(versionText), versionAt);
+    Fail("nepodporovaná verze souboru Survex 3D: " + ShownVersion(versionText),
+         std::string_view::npos);
   Line();
   header = TSvx3dHeader{};
   header.Version = FVersion;
@@ -186,15 +187,12 @@ bool TSvx3dReader::Next(TSvx3dItem& item) {
 }
 
 bool TSvx3dReader::NextV8(TSvx3dItem& item) {
-  // The legs start without a style, so the first 0x00 sets the normal one; a
-  // file without legs may end right after it.
-  bool afterZero = false;
+  // The legs start without a style, so the first 0x00 sets the normal one and
+  // only a second one ends the data.
   for (;;) {
-    if (afterZero && FPos == FBytes.size()) return false;
     const size_t at = FPos;
     const uint8_t code = Byte();
     item.Offset = at;
-    afterZero = code == 0x00;
     if (code == 0x00) {  // the normal leg style, or the end when it is set already
       if (FStyleNormal) return false;
       FStyleNormal = true;

@@ -46,7 +46,8 @@ struct TSvx3dItem {
   size_t Offset = 0;                   // of the item's first byte, for error texts
 };
 
-// A fault of the file's content: the Czech text and the byte it was found at.
+// A fault of the file's content: the Czech text and the byte it was found at
+// (npos for faults of the file as a whole).
 struct TSvx3dError {
   std::string Text;
   size_t Offset = 0;

@@ -1,8 +1,9 @@
-// A survey reduced by Survex's cavern (tests/fixtures/survex3d/zkusebni.svx):
-// its counts match what dump3d lists, and it travels through the model file
-// like any imported survey.
+// Surveys reduced by Survex's cavern (tests/fixtures/survex3d): their counts
+// match what dump3d lists, the real survey equals its rotated-traverse form,
+// and an import travels through the model file like any other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "TestTempDir.h"
@@ -11,7 +12,9 @@
 
 namespace {
 
-std::string Fixture() { return std::string(TUVA_FIXTURES_DIR) + "/survex3d/zkusebni.3d"; }
+std::string Fixture(const std::string& name = "zkusebni.3d") {
+  return std::string(TUVA_FIXTURES_DIR) + "/survex3d/" + name;
+}
 
 TEST(Survex3dFixture, CountsMatchTheDumpOfTheFile) {
   TTuvaFile f;
@@ -44,6 +47,37 @@ TEST(Survex3dFixture, CountsMatchTheDumpOfTheFile) {
     EXPECT_NEAR(p.Coord.H, 352.10, 1e-6);
   }
   EXPECT_TRUE(entrance);
+}
+
+TEST(Survex3dFixture, RealSurveyEqualsItsRotatedTraverseForm) {
+  TTuvaFile svx, rot;
+  svx.Clear();
+  rot.Clear();
+  ASSERT_EQ(ImportSurvex3d(svx, Fixture("mietusia-wyznia.3d")), "");
+  int line = 0;
+  ASSERT_EQ(rot.ImportRot(std::string(TUVA_SAMPLES_DIR) + "/mietusia-wyznia.rot", line), "");
+  // dump3d: 260 NODE lines, 35 of them second names of a station (the
+  // surveys' own names of stations of other surveys, equated), so 225
+  // stations; 245 LINE items, none on the surface, in 15 surveys.
+  EXPECT_EQ(svx.MainPoints.size(), 225u);
+  EXPECT_EQ(svx.MainLines.size(), 245u);
+  ASSERT_EQ(svx.MainSections.size(), rot.MainSections.size());
+  for (const TMainSection& s : svx.MainSections) {
+    const auto same = std::find_if(rot.MainSections.begin(), rot.MainSections.end(),
+                                   [&](const TMainSection& r) { return r.Name == s.Name; });
+    ASSERT_NE(same, rot.MainSections.end()) << s.Name;
+    EXPECT_EQ(s.Count, same->Count) << s.Name;
+  }
+  // Every station is the traverse's station of that name, to the centimetre
+  // the file keeps.
+  for (const TMainPoint& p : svx.MainPoints) {
+    const auto same = std::find_if(rot.MainPoints.begin(), rot.MainPoints.end(),
+                                   [&](const TMainPoint& r) { return r.Name == p.Name; });
+    ASSERT_NE(same, rot.MainPoints.end()) << p.Name;
+    EXPECT_NEAR(p.Coord.Y, same->Coord.Y, 0.0051) << p.Name;
+    EXPECT_NEAR(p.Coord.X, same->Coord.X, 0.0051) << p.Name;
+    EXPECT_NEAR(p.Coord.H, same->Coord.H, 0.0051) << p.Name;
+  }
 }
 
 TEST(Survex3dFixture, ImportedSurveySurvivesTheModelFile) {

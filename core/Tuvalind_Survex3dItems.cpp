@@ -265,6 +265,7 @@ bool TSvx3dReader::NextOld(TSvx3dItem& item) {
       Skip(4);
     } else if (code == 0x24 && FVersion >= 7) {  // no date
     } else if (code >= 0x30 && code <= 0x33 && FVersion >= 5) {
+      // A cross-section's label is written like a station's.
       AppendLabel();
       item.Kind = TSvx3dKind::XSect;
       item.Flags = code & kSvxXSectLast;

@@ -10,8 +10,8 @@
 // Every station and polyline vertex of model holds the file's easting,
 // northing and height (metres) as its Y, X and H; afterwards they hold the
 // survey's Y, X and H. Heights stay as they are. Returns the note for the
-// information text when the points could not be placed in S-JTSK (empty when
-// they were).
+// information text on how the points were placed: converted, or kept as they
+// are and why (empty for a file in S-JTSK).
 std::string PlaceSurvex3dPoints(TTuvaFile& model, const std::string& coordSystem,
                                 bool extendedElevation);
 

@@ -115,7 +115,7 @@ std::string Survex3dBytes(const TSurvey& s) {
   out += '\0';  // the normal leg style
   std::string label;
   for (size_t i = 1; i < s.E.size(); ++i) {
-    if (s.Parent[i] != static_cast<int64_t>(i) - 1) {
+    if (i == 1 || s.Parent[i] != static_cast<int64_t>(i) - 1) {
       out += '\x0f';
       PutXyz(out, s, static_cast<size_t>(s.Parent[i]));
     }

@@ -21,6 +21,7 @@
 #include "Tuvalind_Survex3dItems.h"
 #include "Tuvalind_Survex3dNames.h"
 #include "Tuvalind_Survex3dPlace.h"
+#include "Tuvalind_Survex3dStations.h"
 #include "Tuvalind_Survex3dWalls.h"
 
 namespace {
@@ -41,54 +42,6 @@ constexpr const char* kCrLf = "\r\n";
 
 // A shot whose section follows from its stations' names, settled at the end.
 constexpr int kSectionFromNames = -2;
-
-// The stations by their positions in centimetres: open addressing over a
-// power-of-two table, as a survey has one position per station and looks
-// one up per leg.
-class TPositionIndex {
- public:
-  // The station at the position, or -1 when there is none.
-  int Find(int32_t x, int32_t y, int32_t z) const {
-    if (FSlots.empty()) return -1;
-    for (size_t i = Hash(x, y, z) & FMask;; i = (i + 1) & FMask) {
-      const TSlot& s = FSlots[i];
-      if (s.Station < 0) return -1;
-      if (s.X == x && s.Y == y && s.Z == z) return s.Station;
-    }
-  }
-  void Insert(int32_t x, int32_t y, int32_t z, int station) {
-    if ((FCount + 1) * 2 > FSlots.size()) Grow();
-    Place({x, y, z, station});
-    ++FCount;
-  }
-
- private:
-  struct TSlot {
-    int32_t X = 0, Y = 0, Z = 0;
-    int32_t Station = -1;
-  };
-  static size_t Hash(int32_t x, int32_t y, int32_t z) {
-    uint64_t h = static_cast<uint32_t>(x) * 0x9E3779B97F4A7C15ull;
-    h ^= static_cast<uint32_t>(y) * 0xC2B2AE3D27D4EB4Full + (h >> 29);
-    h ^= static_cast<uint32_t>(z) * 0x165667B19E3779F9ull + (h >> 32);
-    return static_cast<size_t>(h ^ (h >> 31));
-  }
-  void Place(const TSlot& slot) {
-    size_t i = Hash(slot.X, slot.Y, slot.Z) & FMask;
-    while (FSlots[i].Station >= 0) i = (i + 1) & FMask;
-    FSlots[i] = slot;
-  }
-  void Grow() {
-    std::vector<TSlot> old = std::move(FSlots);
-    FSlots.assign(std::max<size_t>(1024, old.size() * 2), TSlot{});
-    FMask = FSlots.size() - 1;
-    for (const TSlot& s : old)
-      if (s.Station >= 0) Place(s);
-  }
-  std::vector<TSlot> FSlots;
-  size_t FMask = 0;
-  size_t FCount = 0;
-};
 
 double Metres(int32_t cm) { return cm / 100.0; }
 
@@ -131,7 +84,8 @@ class TSvx3dImport {
   void Run();
 
  private:
-  int StationAt(int32_t x, int32_t y, int32_t z);
+  void MakeStations();
+  int NextStation();
   int SectionOf(std::string_view survey);
   void OnLabel(const TSvx3dItem& item);
   void OnLine(const TSvx3dItem& item);
@@ -148,7 +102,9 @@ class TSvx3dImport {
   const std::string& FFileName;
   TSvx3dHeader FHeader;
   TNameBudget FBudget;
-  TPositionIndex FPositions;
+  // The station of each request of the traverse (TStationRequests), in order.
+  std::vector<int32_t> FAsked;
+  size_t FNextAsked = 0;
   TNameIndex FSections;
   std::vector<uint32_t> FStationFlags;  // the flags of all labels of each station
   // Names of stations that have a better one, for cross-sections that use them.
@@ -172,17 +128,31 @@ class TSvx3dImport {
   int FWallStyle = -1;
 };
 
-int TSvx3dImport::StationAt(int32_t x, int32_t y, int32_t z) {
-  const int found = FPositions.Find(x, y, z);
-  if (found >= 0) return found;
-  const int index = static_cast<int>(FModel.MainPoints.size());
-  TMainPoint p;
-  p.Coord = {Metres(x), Metres(y), Metres(z)};
-  p.Style = kStationStyle;
-  FModel.MainPoints.push_back(std::move(p));
-  FStationFlags.push_back(0);
-  FPositions.Insert(x, y, z, index);
-  return index;
+// The stations of all positions the traverse asks for, found in a pass of
+// their own over the file and made in the order of their first request.
+void TSvx3dImport::MakeStations() {
+  TSvx3dReader reader(FBytes);
+  TSvx3dHeader header;
+  reader.ReadHeader(header);
+  std::vector<TCmPoint> positions;
+  FAsked = ResolveStations(GatherStationRequests(reader), positions);
+  FModel.MainPoints.resize(positions.size());
+  for (size_t i = 0; i < positions.size(); ++i) {
+    TMainPoint& p = FModel.MainPoints[i];
+    p.Coord = {Metres(positions[i].X), Metres(positions[i].Y), Metres(positions[i].Z)};
+    p.Style = kStationStyle;
+  }
+  FStationFlags.assign(positions.size(), 0);
+}
+
+// The station of the next request, the one a few requests on fetched ahead.
+int TSvx3dImport::NextStation() {
+  if (FNextAsked + kFetchAhead < FAsked.size()) {
+    const int32_t later = FAsked[FNextAsked + kFetchAhead];
+    __builtin_prefetch(&FModel.MainPoints[later].Name);
+    __builtin_prefetch(&FStationFlags[later]);
+  }
+  return FAsked[FNextAsked++];
 }
 
 int TSvx3dImport::SectionOf(std::string_view survey) {
@@ -206,7 +176,7 @@ int TSvx3dImport::StyleOf(const TModelStyle& style, int& index) {
 
 void TSvx3dImport::OnLabel(const TSvx3dItem& item) {
   if (item.Label.empty()) return;  // an anonymous station: named, if at all, by its legs
-  const int station = StationAt(item.X, item.Y, item.Z);
+  const int station = NextStation();
   FStationFlags[station] |= item.Flags;
   std::string& name = FModel.MainPoints[station].Name;
   if (name == item.Label) return;
@@ -240,8 +210,9 @@ void TSvx3dImport::OnLine(const TSvx3dItem& item) {
       FLegLabel = item.LabelVersion;
       FLegSection = SectionOf(item.Label);
     }
-    const int from = FStation >= 0 ? FStation : StationAt(FX, FY, FZ);
-    FStation = StationAt(item.X, item.Y, item.Z);
+    // The same requests in the same order as TStationRequests makes them.
+    const int from = FStation >= 0 ? FStation : NextStation();
+    FStation = NextStation();
     TMainLine shot;
     shot.A = from;
     shot.B = FStation;
@@ -316,6 +287,7 @@ void TSvx3dImport::WriteInfo(const std::string& placementNote) {
 void TSvx3dImport::Run() {
   TSvx3dReader reader(FBytes);
   reader.ReadHeader(FHeader);
+  MakeStations();
   FModel.Styles.assign(std::begin(kStyles), std::end(kStyles));
   TSvx3dItem item;
   while (reader.Next(item)) {

@@ -143,8 +143,10 @@ void TStationNames::NameAll(const std::vector<bool>& named) {
       name = Cp1250ToUtf8(name);
       FBudget.Take(name.size());
     }
-    if (FIndex.Find(name) >= 0) name = Suffixed(name, 2);
-    FIndex.Insert(name, static_cast<int>(i));
+    if (FIndex.Insert(name, static_cast<int>(i)) != static_cast<int>(i)) {
+      name = Suffixed(name, 2);
+      FIndex.Insert(name, static_cast<int>(i));
+    }
   }
   if (!anyUnnamed) return;
   const std::vector<int> nearest = NearestNamed(named);

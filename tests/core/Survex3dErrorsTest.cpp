@@ -84,7 +84,7 @@ TEST(Survex3dErrors, NamesOutOfProportionToTheFileAreRefused) {
   b.Station(0, 0, std::string(60000, 'a'), 0, 0, 0);
   for (int i = 1; i <= 2000; ++i)
     b.Station(0, 1, std::string(1, static_cast<char>('b' + i % 20)), i, 0, 0);
-  const T3dResult r = Import3d(b.End().Bytes);
+  const T3dResult r = Import3d(b.Normal().End().Bytes);
   EXPECT_EQ(r.Error, "t.3d: jména bodů jsou nepřiměřeně dlouhá");
 }
 

@@ -87,8 +87,9 @@ class TSvx3dImport {
   void MakeStations();
   int NextStation();
   int SectionOf(std::string_view survey);
-  void OnLabel(const TSvx3dItem& item);
-  void OnLine(const TSvx3dItem& item);
+  void OnLabel(const TSvx3dItem& item, int station);
+  // stations: the stations the leg asked for, its end last.
+  void OnLine(const TSvx3dItem& item, const int* stations, int count);
   void OnXSect(const TSvx3dItem& item);
   int StyleOf(const TModelStyle& style, int& index);
 
@@ -117,7 +118,8 @@ class TSvx3dImport {
   };
   std::vector<TRawXSect> FXSects;
   // Where the traverse stands: the position of the last MOVE or LINE, and
-  // its station once a shot has needed one.
+  // the station of the last underground leg's end.
+  TStationRequests FRequests;
   int32_t FX = 0, FY = 0, FZ = 0;
   int FStation = -1;
   // The label the last leg was read with and its section.
@@ -174,9 +176,7 @@ int TSvx3dImport::StyleOf(const TModelStyle& style, int& index) {
   return index;
 }
 
-void TSvx3dImport::OnLabel(const TSvx3dItem& item) {
-  if (item.Label.empty()) return;  // an anonymous station: named, if at all, by its legs
-  const int station = NextStation();
+void TSvx3dImport::OnLabel(const TSvx3dItem& item, int station) {
   FStationFlags[station] |= item.Flags;
   std::string& name = FModel.MainPoints[station].Name;
   if (name == item.Label) return;
@@ -191,7 +191,7 @@ void TSvx3dImport::OnLabel(const TSvx3dItem& item) {
   }
 }
 
-void TSvx3dImport::OnLine(const TSvx3dItem& item) {
+void TSvx3dImport::OnLine(const TSvx3dItem& item, const int* stations, int count) {
   if (item.Flags & kSvxLegSurface) {
     // A surface leg continues the polyline of the surface leg before it.
     if (FSurfaceLine < 0) {
@@ -203,16 +203,15 @@ void TSvx3dImport::OnLine(const TSvx3dItem& item) {
     }
     FModel.Polylines[FSurfaceLine].Coords.push_back(
         {Metres(item.X), Metres(item.Y), Metres(item.Z)});
-    FStation = -1;
   } else {
     FSurfaceLine = -1;
     if (item.LabelVersion != FLegLabel) {
       FLegLabel = item.LabelVersion;
       FLegSection = SectionOf(item.Label);
     }
-    // The same requests in the same order as TStationRequests makes them.
-    const int from = FStation >= 0 ? FStation : NextStation();
-    FStation = NextStation();
+    // A leg that continues the one before it starts at that one's station.
+    const int from = count == 2 ? stations[0] : FStation;
+    FStation = stations[count - 1];
     TMainLine shot;
     shot.A = from;
     shot.B = FStation;
@@ -291,19 +290,23 @@ void TSvx3dImport::Run() {
   FModel.Styles.assign(std::begin(kStyles), std::end(kStyles));
   TSvx3dItem item;
   while (reader.Next(item)) {
+    // The same requests as in the first pass, so the stations come in order.
+    int stations[2] = {-1, -1};
+    int count = 0;
+    FRequests.Visit(item, [&](int32_t, int32_t, int32_t) { stations[count++] = NextStation(); });
     switch (item.Kind) {
       case TSvx3dKind::Move:
         FX = item.X;
         FY = item.Y;
         FZ = item.Z;
-        FStation = -1;
         FSurfaceLine = -1;
         break;
       case TSvx3dKind::Line:
-        OnLine(item);
+        OnLine(item, stations, count);
         break;
       case TSvx3dKind::Label:
-        OnLabel(item);
+        // An anonymous station asks for none: it is named, if at all, by its legs.
+        if (count > 0) OnLabel(item, stations[0]);
         break;
       case TSvx3dKind::XSect:
         OnXSect(item);

@@ -73,6 +73,31 @@ bool ConvertToSJtsk(const std::string& coordSystem, const std::vector<TMapCoordF
   return true;
 }
 
+// Whether the text has a form Survex writes a coordinate system in: an
+// authority's code ("EPSG:32633"), a PROJ string or a WKT text. PROJ would
+// also search its database for any other text as a system's name, which is
+// slow and never what a Survex file means.
+bool HasSystemForm(const std::string& cs) {
+  const size_t colon = cs.find(':');
+  if (colon != std::string::npos && colon > 0) {
+    const auto alnum = [](char c) {
+      return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    };
+    const bool authority =
+        std::all_of(cs.begin(), cs.begin() + static_cast<std::ptrdiff_t>(colon), alnum);
+    const bool code =
+        colon + 1 < cs.size() &&
+        std::all_of(cs.begin() + static_cast<std::ptrdiff_t>(colon) + 1, cs.end(),
+                    [&](char c) { return alnum(c) || c == '.' || c == '_' || c == '-'; });
+    if (authority && code) return true;
+  }
+  if (!cs.empty() && cs[0] == '+' && cs.find("proj=") != std::string::npos) return true;
+  const size_t bracket = cs.find('[');
+  return bracket != std::string::npos && bracket > 0 &&
+         std::all_of(cs.begin(), cs.begin() + static_cast<std::ptrdiff_t>(bracket),
+                     [](char c) { return (c >= 'A' && c <= 'Z') || c == '_'; });
+}
+
 }  // namespace
 
 bool IsSJtskEastNorth(const std::string& coordSystem) {
@@ -100,6 +125,10 @@ std::string PlaceSurvex3dPoints(TTuvaFile& model, const std::string& coordSystem
   if (IsSJtskEastNorth(coordSystem) || points.empty()) {
     KeepAsGrid(points);
     return std::string();
+  }
+  if (!HasSystemForm(coordSystem)) {
+    KeepAsGrid(points);
+    return "Souřadnicový systém nelze rozpoznat; " + kKept + ".";
   }
   std::string error;
   if (!InSJtskArea(coordSystem, points, error)) {

@@ -74,6 +74,11 @@ TEST(Survex3dPlace, PointsThatCannotBePlacedKeepEastingAndNorthing) {
        "Souřadnice leží mimo oblast S-JTSK; souřadnice převzaty jako Y = −E, X = −N."},
       {"", 1200, 3400, 0,
        "Soubor neudává souřadnicový systém; souřadnice převzaty jako Y = −E, X = −N."},
+      // Not a form of system Survex writes: no search of PROJ's names.
+      {"EPSGT\x03", 1200, 3400, 0,
+       "Souřadnicový systém nelze rozpoznat; souřadnice převzaty jako Y = −E, X = −N."},
+      {"WGS 84 / UTM zone 33N", 1200, 3400, 0,
+       "Souřadnicový systém nelze rozpoznat; souřadnice převzaty jako Y = −E, X = −N."},
       // An extended elevation has no geographic coordinates, whatever its system.
       {"EPSG:32633", 460000, 5550000, 0x80,
        "Rozvinutý řez: souřadnice převzaty jako Y = −E, X = −N."},
@@ -85,6 +90,9 @@ TEST(Survex3dPlace, PointsThatCannotBePlacedKeepEastingAndNorthing) {
     EXPECT_NEAR(r.Model.MainPoints[0].Coord.X, -c.n, 1e-9) << c.cs;
     EXPECT_EQ(NoteOf(r.Model), c.note) << c.cs;
   }
+  for (const char* form : {"+proj=utm +zone=33 +datum=WGS84", "ESRI:102067", "IGNF:LAMB93"})
+    EXPECT_EQ(LegIn(form, 460000, 5550000, 3).Model.Info.find("nelze rozpoznat"), std::string::npos)
+        << form;
   const T3dResult unknown = LegIn("EPSG:999999", 1, 2, 3);
   ASSERT_EQ(unknown.Error, "");
   EXPECT_EQ(unknown.Model.MainPoints[0].Coord.Y, -1);

@@ -11,15 +11,38 @@
 #include "ReaderHeap.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_Survex3d.h"
+#include "Tuvalind_Survex3dPlace.h"
+
+namespace {
+
+// The input with the coordinate system of a version 8 header left out unless
+// it is the national grid's. Other systems go to PROJ, whose searches of its
+// database take seconds under the fuzzer's instrumentation and are PROJ's own
+// code; the tests cover the way there.
+std::string WithoutForeignSystem(std::string bytes) {
+  constexpr std::string_view kHeader = "Survex 3D Image File\nv8\n";
+  if (bytes.compare(0, kHeader.size(), kHeader) != 0) return bytes;
+  const size_t end = bytes.find('\n', kHeader.size());
+  const size_t zero = bytes.find('\0', kHeader.size());
+  if (end == std::string::npos || zero == std::string::npos || zero > end) return bytes;
+  const size_t next = bytes.find('\0', zero + 1);
+  const size_t systemEnd = next < end ? next : end;
+  if (!IsSJtskEastNorth(bytes.substr(zero + 1, systemEnd - zero - 1)))
+    bytes.erase(zero, end - zero);
+  return bytes;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string bytes =
+      WithoutForeignSystem(std::string(reinterpret_cast<const char*>(data), size));
   TTuvaFile model;
   model.Clear();
   std::string error;
   {
     const TReaderHeap heap;
-    error = ImportSurvex3dBytes(model, std::string_view(reinterpret_cast<const char*>(data), size),
-                                "fuzz.3d");
+    error = ImportSurvex3dBytes(model, bytes, "fuzz.3d");
   }
   if (!error.empty()) {
     if (error.rfind("fuzz.3d: ", 0) != 0) std::abort();

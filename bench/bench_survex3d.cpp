@@ -1,6 +1,7 @@
 // Import of a processed Survex file (.3d) of 1 000 000 legs beside the import
 // of the same survey written as rotated-traverse text, measured in the same
-// run: the binary file should be the faster one.
+// run: the binary file should be the faster one. The survey is the synthetic
+// cave of the other benchmarks with its stations named as Survex names them.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,18 +12,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "BenchRatios.h"
+#include "SyntheticCave.h"
 #include "Tuvalind_File.h"
+#include "Tuvalind_FileExportRot.h"
 #include "Tuvalind_Survex3d.h"
 
 namespace {
 
 constexpr int64_t kLegs = 1000000;
-constexpr int kBranchLength = 60;  // mean legs per branch, one survey each
 
 std::filesystem::path TempDir() {
   static const std::filesystem::path dir = [] {
@@ -34,61 +35,14 @@ std::filesystem::path TempDir() {
   return dir;
 }
 
-// A branching traverse: station i > 0 hangs on its parent by one leg and
-// lies in the survey of its branch. Positions in centimetres east, north, up.
-struct TSurvey {
-  std::vector<int32_t> E, N, Z;
-  std::vector<int64_t> Parent;
-  std::vector<int32_t> Branch;
-};
-
-TSurvey MakeSurvey() {
-  TSurvey s;
-  const size_t n = kLegs + 1;
-  s.E.resize(n);
-  s.N.resize(n);
-  s.Z.resize(n);
-  s.Parent.assign(n, -1);
-  s.Branch.assign(n, 0);
-  std::mt19937_64 rng(1);
-  std::uniform_real_distribution<double> unit(0, 1);
-  s.E[0] = -61234567;
-  s.N[0] = -116432198;
-  s.Z[0] = 138000;
-  int32_t branches = 1;
-  double dir = 0;
-  for (size_t i = 1; i < n; ++i) {
-    int64_t from = static_cast<int64_t>(i) - 1;
-    int32_t branch = s.Branch[from];
-    if (unit(rng) < 1.0 / kBranchLength) {
-      from = static_cast<int64_t>(unit(rng) * static_cast<double>(i));
-      branch = branches++;
-      dir = unit(rng) * 2 * M_PI;
-    }
-    dir += (unit(rng) - 0.5) * 0.8;
-    const double len = 200 + unit(rng) * 1200;
-    const double slope = (unit(rng) - 0.55) * 0.9;
-    s.E[i] = s.E[from] + static_cast<int32_t>(std::sin(dir) * len * std::cos(slope));
-    s.N[i] = s.N[from] + static_cast<int32_t>(std::cos(dir) * len * std::cos(slope));
-    s.Z[i] = s.Z[from] + static_cast<int32_t>(std::sin(slope) * len) + 1;  // never two at one place
-    s.Parent[i] = from;
-    s.Branch[i] = branch;
-  }
-  return s;
-}
-
-std::string SurveyName(int32_t branch) { return "jeskyne.vetev" + std::to_string(branch); }
-std::string StationName(const TSurvey& s, size_t i) {
-  return SurveyName(s.Branch[i]) + "." + std::to_string(i);
-}
-
 void PutU32(std::string& out, uint32_t v) {
   for (int k = 0; k < 4; ++k) out += static_cast<char>((v >> (8 * k)) & 0xff);
 }
-void PutXyz(std::string& out, const TSurvey& s, size_t i) {
-  PutU32(out, static_cast<uint32_t>(s.E[i]));
-  PutU32(out, static_cast<uint32_t>(s.N[i]));
-  PutU32(out, static_cast<uint32_t>(s.Z[i]));
+// A station's position in centimetres east, north, up.
+void PutXyz(std::string& out, const TMapCoordF3d& c) {
+  PutU32(out, static_cast<uint32_t>(static_cast<int32_t>(std::lround(-c.Y * 100))));
+  PutU32(out, static_cast<uint32_t>(static_cast<int32_t>(std::lround(-c.X * 100))));
+  PutU32(out, static_cast<uint32_t>(static_cast<int32_t>(std::lround(c.H * 100))));
 }
 // Changes the label from `from` to `to` as version 8 codes it.
 void PutLabel(std::string& out, const std::string& from, const std::string& to) {
@@ -105,21 +59,23 @@ void PutLabel(std::string& out, const std::string& from, const std::string& to) 
   out.append(to, common, add);
 }
 
-// As cavern writes it: the legs as traverses of MOVE and LINE items, then a
-// label for every station, then the end.
-std::string Survex3dBytes(const TSurvey& s) {
+// The survey as cavern writes it: the shots as traverses of MOVE and LINE
+// items in the surveys of their sections, then a label for every station,
+// then the end.
+std::string Survex3dBytes(const TTuvaFile& f) {
   std::string out = "Survex 3D Image File\nv8\nSynteticka jeskyne";
   out += '\0';
   out += "EPSG:5514\n@1700000000\n";
   out += '\0';
   out += '\0';  // the normal leg style
   std::string label;
-  for (size_t i = 1; i < s.E.size(); ++i) {
-    if (i == 1 || s.Parent[i] != static_cast<int64_t>(i) - 1) {
+  int at = -1;
+  for (const TMainLine& shot : f.MainLines) {
+    if (shot.A != at) {
       out += '\x0f';
-      PutXyz(out, s, static_cast<size_t>(s.Parent[i]));
+      PutXyz(out, f.MainPoints[shot.A].Coord);
     }
-    const std::string survey = SurveyName(s.Branch[i]);
+    const std::string& survey = f.MainSections[shot.Section].Name;
     if (survey == label) {
       out += '\x60';
     } else {
@@ -127,71 +83,70 @@ std::string Survex3dBytes(const TSurvey& s) {
       PutLabel(out, label, survey);
       label = survey;
     }
-    PutXyz(out, s, i);
+    PutXyz(out, f.MainPoints[shot.B].Coord);
+    at = shot.B;
   }
-  for (size_t i = 0; i < s.E.size(); ++i) {
-    const std::string name = StationName(s, i);
+  for (const TMainPoint& p : f.MainPoints) {
     out += '\x82';  // underground
-    PutLabel(out, label, name);
-    label = name;
-    PutXyz(out, s, i);
+    PutLabel(out, label, p.Name);
+    label = p.Name;
+    PutXyz(out, p.Coord);
   }
   out += '\0';
-  return out;
-}
-
-void PutMetres(std::string& out, int32_t cm) {
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, -cm / 100.0, std::chars_format::fixed, 2);
-  out.append(buf, r.ptr);
-}
-
-// The same stations and shots as rotated-traverse text.
-std::string RotText(const TSurvey& s) {
-  std::string out = "# SOURADNICE\r\n";
-  for (size_t i = 0; i < s.E.size(); ++i) {
-    out += StationName(s, i);
-    out += ' ';
-    PutMetres(out, s.E[i]);
-    out += ' ';
-    PutMetres(out, s.N[i]);
-    out += ' ';
-    PutMetres(out, -s.Z[i]);
-    out += "\r\n";
-  }
-  out += "# VEKTORY\r\n";
-  for (size_t i = 1; i < s.E.size(); ++i) {
-    out += StationName(s, static_cast<size_t>(s.Parent[i]));
-    out += ' ';
-    out += StationName(s, i);
-    out += ' ';
-    out += SurveyName(s.Branch[i]);
-    out += "\r\n";
-  }
   return out;
 }
 
 struct TFiles {
   std::string Svx, Rot;
   size_t SvxBytes = 0, RotBytes = 0;
-  size_t Stations = 0;
 };
 
+// Names as a Survex survey gives them, with the survey before the station:
+// the sections become surveys of the cave, each station is named in the
+// survey of the shot that reaches it.
+void NameAsSurvex(TTuvaFile& f) {
+  for (TMainSection& s : f.MainSections) s.Name = "jeskyne." + s.Name;
+  f.MainPoints[0].Name = "jeskyne.vchod.0";
+  for (const TMainLine& shot : f.MainLines)
+    f.MainPoints[shot.B].Name = f.MainSections[shot.Section].Name + "." + std::to_string(shot.B);
+}
+
+// The synthetic cave of the other benchmarks, without walls and contours and
+// with names as Survex gives them, written as rotated-traverse text and as a
+// .3d file.
 const TFiles& Files() {
   static const TFiles files = [] {
-    const TSurvey s = MakeSurvey();
     TFiles f;
-    f.Svx = (TempDir() / "cave.3d").string();
     f.Rot = (TempDir() / "cave.rot").string();
-    const std::string svx = Survex3dBytes(s), rot = RotText(s);
+    f.Svx = (TempDir() / "cave.3d").string();
+    TSyntheticCaveParams p;
+    p.SurveyStations = kLegs + 1;
+    p.Walls = false;
+    p.Contours = 0;
+    {
+      std::ofstream out(f.Rot, std::ios::binary);
+      WriteSyntheticCave(out, p);
+    }
+    TTuvaFile model;
+    int line = 0;
+    std::string error = model.ImportRot(f.Rot, line);
+    std::string rot;
+    if (error.empty() && model.MainLines.size() == kLegs) {
+      NameAsSurvex(model);
+      error = RotText(model, rot);
+    }
+    if (!error.empty() || rot.empty()) {
+      std::fprintf(stderr, "%s:%d: %s\n", f.Rot.c_str(), line, error.c_str());
+      std::exit(1);
+    }
+    const std::string svx = Survex3dBytes(model);
+    std::ofstream(f.Rot, std::ios::binary | std::ios::trunc) << rot;
     std::ofstream(f.Svx, std::ios::binary) << svx;
-    std::ofstream(f.Rot, std::ios::binary) << rot;
     f.SvxBytes = svx.size();
     f.RotBytes = rot.size();
-    f.Stations = s.E.size();
-    std::fprintf(stderr, "survey: %zu stations, %lld legs; .3d %.1f MB, .rot %.1f MB\n", f.Stations,
-                 static_cast<long long>(kLegs), static_cast<double>(f.SvxBytes) / 1e6,
-                 static_cast<double>(f.RotBytes) / 1e6);
+    std::fprintf(stderr, "survey: %zu stations, %zu shots; .3d %.1f MB, .rot %.1f MB\n",
+                 model.MainPoints.size(), model.MainLines.size(),
+                 static_cast<double>(f.SvxBytes) / 1e6, static_cast<double>(f.RotBytes) / 1e6);
     return f;
   }();
   return files;
@@ -213,7 +168,7 @@ void RunImport(benchmark::State& state, TImport import) {
       state.SkipWithError(error.c_str());
       break;
     }
-    if (model.MainPoints.size() != files.Stations || model.MainLines.size() != kLegs) std::abort();
+    if (model.MainLines.size() != kLegs) std::abort();
     state.PauseTiming();
     model = TTuvaFile();
     state.ResumeTiming();

@@ -137,7 +137,7 @@ void TSvx3dImport::MakeStations() {
   TSvx3dHeader header;
   reader.ReadHeader(header);
   std::vector<TCmPoint> positions;
-  FAsked = ResolveStations(GatherStationRequests(reader), positions);
+  FAsked = ResolveStations(reader, FBytes.size(), positions);
   FModel.MainPoints.resize(positions.size());
   for (size_t i = 0; i < positions.size(); ++i) {
     TMainPoint& p = FModel.MainPoints[i];

@@ -177,6 +177,36 @@ void TSvx3dReader::TrimToDot(int dots) {
   ++FLabelVersion;
 }
 
+bool TSvx3dReader::MoveItem(TSvx3dItem& item) {
+  item.Kind = TSvx3dKind::Move;
+  item.Flags = 0;
+  ReadCoords(item);
+  FHaveFrom = true;
+  return true;
+}
+
+bool TSvx3dReader::LineItem(TSvx3dItem& item, uint32_t flags, size_t at) {
+  if (!FHaveFrom) Fail("úsek bez výchozího bodu", at);
+  item.Kind = TSvx3dKind::Line;
+  item.Flags = flags;
+  ReadCoords(item);
+  return true;
+}
+
+bool TSvx3dReader::LabelItem(TSvx3dItem& item, uint32_t flags) {
+  item.Kind = TSvx3dKind::Label;
+  item.Flags = flags;
+  ReadCoords(item);
+  return true;
+}
+
+bool TSvx3dReader::XSectItem(TSvx3dItem& item, uint8_t code) {
+  item.Kind = TSvx3dKind::XSect;
+  item.Flags = code & kSvxXSectLast;
+  ReadDims(item, code >= 0x32);
+  return true;
+}
+
 bool TSvx3dReader::Next(TSvx3dItem& item) {
   const bool more = FVersion >= 8 ? NextV8(item) : NextOld(item);
   if (more) {
@@ -199,11 +229,7 @@ bool TSvx3dReader::NextV8(TSvx3dItem& item) {
     } else if (code <= 0x04) {  // another style of the legs that follow
       FStyleNormal = false;
     } else if (code == 0x0f) {
-      item.Kind = TSvx3dKind::Move;
-      item.Flags = 0;
-      ReadCoords(item);
-      FHaveFrom = true;
-      return true;
+      return MoveItem(item);
     } else if (code >= 0x10 && code <= 0x13) {  // survey dates
       constexpr size_t kDateBytes[] = {0, 2, 3, 4};
       Skip(kDateBytes[code - 0x10]);
@@ -211,23 +237,13 @@ bool TSvx3dReader::NextV8(TSvx3dItem& item) {
       Skip(20);
     } else if (code >= 0x30 && code <= 0x33) {
       ModifyLabel();
-      item.Kind = TSvx3dKind::XSect;
-      item.Flags = code & kSvxXSectLast;
-      ReadDims(item, code >= 0x32);
-      return true;
+      return XSectItem(item, code);
     } else if (code >= 0x40 && code <= 0x7f) {
       if ((code & 0x20) == 0) ModifyLabel();
-      if (!FHaveFrom) Fail("úsek bez výchozího bodu", at);
-      item.Kind = TSvx3dKind::Line;
-      item.Flags = code & 0x1f;
-      ReadCoords(item);
-      return true;
+      return LineItem(item, code & 0x1f, at);
     } else if (code >= 0x80) {
       ModifyLabel();
-      item.Kind = TSvx3dKind::Label;
-      item.Flags = code & 0x7f;
-      ReadCoords(item);
-      return true;
+      return LabelItem(item, code & 0x7f);
     } else {
       Fail("neznámý kód položky " + Hex(code), at);
     }
@@ -248,11 +264,7 @@ bool TSvx3dReader::NextOld(TSvx3dItem& item) {
       FLabel.resize(FLabel.size() - kTrimBeforeDots);
       TrimToDot(code);
     } else if (code == 0x0f) {
-      item.Kind = TSvx3dKind::Move;
-      item.Flags = 0;
-      ReadCoords(item);
-      FHaveFrom = true;
-      return true;
+      return MoveItem(item);
     } else if (code <= 0x1f) {
       Trim(code - 0x0f);
     } else if (code == 0x20 && FVersion >= 4) {  // date: seconds, later days
@@ -267,23 +279,13 @@ bool TSvx3dReader::NextOld(TSvx3dItem& item) {
     } else if (code >= 0x30 && code <= 0x33 && FVersion >= 5) {
       // A cross-section's label is written like a station's.
       AppendLabel();
-      item.Kind = TSvx3dKind::XSect;
-      item.Flags = code & kSvxXSectLast;
-      ReadDims(item, code >= 0x32);
-      return true;
+      return XSectItem(item, code);
     } else if (code >= 0x40 && code <= 0x7f) {
       AppendLabel();
-      item.Kind = TSvx3dKind::Label;
-      item.Flags = code & 0x3f;
-      ReadCoords(item);
-      return true;
+      return LabelItem(item, code & 0x3f);
     } else if (code >= 0x80 && code <= 0xbf) {
       AppendLabel();
-      if (!FHaveFrom) Fail("úsek bez výchozího bodu", at);
-      item.Kind = TSvx3dKind::Line;
-      item.Flags = code & 0x3f;
-      ReadCoords(item);
-      return true;
+      return LineItem(item, code & 0x3f, at);
     } else {
       Fail("neznámý kód položky " + Hex(code), at);
     }

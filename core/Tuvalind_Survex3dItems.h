@@ -86,6 +86,12 @@ class TSvx3dReader {
   void Trim(size_t count);
   void TrimToDot(int dots);
 
+  // The items once their label is read; true, for Next to return.
+  bool MoveItem(TSvx3dItem& item);
+  bool LineItem(TSvx3dItem& item, uint32_t flags, size_t at);
+  bool LabelItem(TSvx3dItem& item, uint32_t flags);
+  bool XSectItem(TSvx3dItem& item, uint8_t code);
+
   bool NextV8(TSvx3dItem& item);
   bool NextOld(TSvx3dItem& item);
 

@@ -1,7 +1,7 @@
 // The stations of a Survex file, found by their positions: the file has no
-// station records, only positions named by labels and joined by legs. All
+// station records, only positions named by labels and joined by legs. The
 // positions the import will ask for are gathered in a first pass over the
-// items and resolved at once, so the look-ups can be fetched from memory
+// items and resolved in batches, so the look-ups are fetched from memory
 // ahead of their use instead of waiting for each in turn.
 #pragma once
 
@@ -57,11 +57,9 @@ class TStationRequests {
 };
 
 // Reads the items of the whole file (whose header reader has read) and
-// returns the positions they ask stations for. Throws TSvx3dError.
-std::vector<TCmPoint> GatherStationRequests(TSvx3dReader& reader);
-
-// The station of each request: requests of one position share a station,
-// numbered in the order of their first request; positions receives the
-// position of each station.
-std::vector<int32_t> ResolveStations(const std::vector<TCmPoint>& requests,
+// returns the station of each position they ask for, in order: requests of
+// one position share a station, numbered in the order of their first
+// request; positions receives the position of each station. fileSize sizes
+// the table. Throws TSvx3dError.
+std::vector<int32_t> ResolveStations(TSvx3dReader& reader, size_t fileSize,
                                      std::vector<TCmPoint>& positions);

@@ -94,6 +94,7 @@ class TSvx3dImport {
   int StyleOf(const TModelStyle& style, int& index);
 
   void SettleSectionsFromNames();
+  void SettleSectionNames();
   std::vector<TSvx3dXSect> ResolveXSects() const;
   void SetCaptions();
   void WriteInfo(const std::string& placementNote);
@@ -240,6 +241,19 @@ void TSvx3dImport::SettleSectionsFromNames() {
   }
 }
 
+// Section names as UTF-8: a text that is not is read as Windows-1250, which
+// may make it equal to another name; the later one then gets "~2", "~3" ...
+void TSvx3dImport::SettleSectionNames() {
+  TNameIndex names([this](int i) { return std::string_view(FModel.MainSections[i].Name); });
+  for (size_t i = 0; i < FModel.MainSections.size(); ++i) {
+    std::string& name = FModel.MainSections[i].Name;
+    if (!IsValidUtf8(name)) name = Cp1250ToUtf8(name);
+    const std::string base = name;
+    for (int n = 2; names.Insert(name, static_cast<int>(i)) != static_cast<int>(i); ++n)
+      name = base + "~" + std::to_string(n);
+  }
+}
+
 // The cross-sections with their stations, found by any name the file gave them.
 std::vector<TSvx3dXSect> TSvx3dImport::ResolveXSects() const {
   std::vector<TSvx3dXSect> resolved;
@@ -315,8 +329,7 @@ void TSvx3dImport::Run() {
   }
   const std::vector<TSvx3dXSect> xsects = ResolveXSects();
   SettleSectionsFromNames();
-  for (TMainSection& s : FModel.MainSections)
-    if (!IsValidUtf8(s.Name)) s.Name = Cp1250ToUtf8(s.Name);
+  SettleSectionNames();
   std::vector<bool> named(FModel.MainPoints.size());
   for (size_t i = 0; i < named.size(); ++i) named[i] = !FModel.MainPoints[i].Name.empty();
   TStationNames names(FModel, FBudget);

@@ -237,9 +237,14 @@ TEST(Survex3d, TextsThatAreNotUtf8AreReadAsWindows1250) {
             ".\xe8"
             "1",
             P2.E, P2.N, P2.Z);
+  // The same survey name in UTF-8 is another name in the file, one here.
+  Move(b, P2);
+  b.Line(0, 7, "Král", P3.E, P3.N, P3.Z);
   const T3dResult r = Import3d(b.End().Bytes);
   ASSERT_EQ(r.Error, "");
+  ASSERT_EQ(r.Model.MainSections.size(), 2u);
   EXPECT_EQ(r.Model.MainSections[0].Name, "Král");
+  EXPECT_EQ(r.Model.MainSections[1].Name, "Král~2");
   EXPECT_EQ(r.Model.MainPoints[1].Name, "Král.č1");
   EXPECT_EQ(r.Model.Info.rfind("Název: Jeskyně\r\n", 0), 0u);
 }

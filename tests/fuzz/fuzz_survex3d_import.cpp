@@ -1,12 +1,14 @@
 // Fuzzes the import of processed Survex files with arbitrary bytes. A
 // successful import must leave a model whose every reference is valid and
-// whose names are valid UTF-8, and the derived data must then build without
+// whose names are unique UTF-8, and the derived data must then build without
 // fault.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
+#include "R_TextCase.h"
 #include "R_TextCodec.h"
 #include "ReaderHeap.h"
 #include "Tuvalind_File.h"
@@ -52,8 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int sections = static_cast<int>(model.MainSections.size());
   const int styles = static_cast<int>(model.Styles.size());
   auto valid = [&](int i) { return i >= 0 && i < stations; };
+  // Names as the model file needs them to load again: UTF-8, unique
+  // regardless of the case of A-Z.
+  std::unordered_set<std::string> names;
   for (const TMainPoint& p : model.MainPoints)
-    if (p.Name.empty() || !IsValidUtf8(p.Name)) std::abort();
+    if (p.Name.empty() || !IsValidUtf8(p.Name) || !names.insert(UpperTextAZ(p.Name)).second)
+      std::abort();
+  names.clear();
+  for (const TMainSection& s : model.MainSections)
+    if (s.Name.empty() || !IsValidUtf8(s.Name) || !names.insert(UpperTextAZ(s.Name)).second)
+      std::abort();
   for (const TMainLine& l : model.MainLines)
     if (!valid(l.A) || !valid(l.B) || l.Section < -1 || l.Section >= sections) std::abort();
   for (const TSkinArea& a : model.SkinAreas)

@@ -27,7 +27,6 @@ inline constexpr uint32_t kSvxLegSplay = 0x04;
 inline constexpr uint32_t kSvxStationSurface = 0x01;
 inline constexpr uint32_t kSvxStationUnderground = 0x02;
 inline constexpr uint32_t kSvxStationEntrance = 0x04;
-inline constexpr uint32_t kSvxStationExported = 0x08;
 inline constexpr uint32_t kSvxStationFixed = 0x10;
 // A cross-section that ends its passage.
 inline constexpr uint32_t kSvxXSectLast = 0x01;

@@ -1,5 +1,6 @@
-// Processed Survex files imported through the main window: a library entry
-// like any other, and a clear message for a file that cannot be read.
+// Processed Survex files imported through the main window, from the dialog
+// or from outside: a library entry like any other, and a clear message for a
+// file that cannot be read.
 #include <filesystem>
 
 #include "MainWindowFixture.h"
@@ -28,6 +29,14 @@ TEST_F(MainWindowTest, SurvexFileBecomesALibraryEntry) {
   w->OpenFileClick(Entry(w->OpenMenu, "zkusebni"));
   EXPECT_TRUE(Messages.empty());
   EXPECT_EQ(w->FFile.MainPoints.size(), 24u);
+}
+
+TEST_F(MainWindowTest, SurvexFileOpenedFromOutsideIsImported) {
+  auto w = Start();
+  w->OpenWith(SurvexFixture());
+  EXPECT_TRUE(Messages.empty());
+  EXPECT_TRUE(fs::exists(LibraryFile("zkusebni")));
+  EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0 - zkusebni");
 }
 
 TEST_F(MainWindowTest, SurvexFileThatCannotBeReadIsReported) {

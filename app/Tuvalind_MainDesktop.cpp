@@ -44,9 +44,10 @@ TTuvalindMainDlg::TTuvalindMainDlg(std::string programFile, QWidget* parent)
   FOpenDialog = [this] {
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QString::fromUtf8("Rotovaný polygon (*.rot)"),
-                           QStringLiteral("Polygon Vespera (*.pol)")});
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
+    dialog.setNameFilters(
+        {QString::fromUtf8("Rotovaný polygon (*.rot)"), QStringLiteral("Polygon Vespera (*.pol)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+      return std::string();
     return dialog.selectedFiles().first().toStdString();
   };
 }
@@ -133,7 +134,8 @@ void TTuvalindMainDlg::RefreshModel() {
   FFile.Recalc();
   FElements = FFile.MakeElements();
   FBounds = FFile.Bounds;
-  if (FProj.Center.IsNull()) ApplyFreshView(FProj, FRotate, FZoomAni, FBounds);
+  if (FProj.Center.IsNull())
+    ApplyFreshView(FProj, FRotate, FZoomAni, FBounds, PaintBox->width(), PaintBox->height());
 }
 
 void TTuvalindMainDlg::ShowEmptyModel() {

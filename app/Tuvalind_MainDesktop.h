@@ -80,6 +80,9 @@ class TTuvalindMainDlg : public QMainWindow {
   void PovrchMnuClick();
   void MeritkoMnuClick();
   void RuziceMnuClick();
+  void BezPrekryvuMnuClick();
+  void VyskoveMnuClick();
+  void AutoSitMnuClick();
 
   // "Informace": the report windows, shown modally.
   void MerZapisnikMnuClick();
@@ -134,6 +137,9 @@ class TTuvalindMainDlg : public QMainWindow {
   QAction* PovrchMnu = nullptr;
   QAction* MeritkoMnu = nullptr;
   QAction* RuziceMnu = nullptr;
+  QAction* BezPrekryvuMnu = nullptr;
+  QAction* VyskoveMnu = nullptr;
+  QAction* AutoSitMnu = nullptr;
   QAction* AllSettingsMnu = nullptr;
   QMenu* InfoMnu = nullptr;
   QAction* MerZapisnikMnu = nullptr;

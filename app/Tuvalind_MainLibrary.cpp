@@ -95,7 +95,7 @@ void TTuvalindMainDlg::ImportMnuClick() {
   FFile = std::move(imported);
   BuildFileMenus();
   RefreshModel();
-  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds);
+  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds, PaintBox->width(), PaintBox->height());
   FSettings = DefaultPaintSettings;
   BuildSectionsMenu();
   UpdateChecks();
@@ -113,7 +113,7 @@ void TTuvalindMainDlg::DeleteClick(QAction* sender) {
   if (SameTextIgnoringCase(path, FFile.FileName)) {
     FFile.Clear();
     RefreshModel();
-    ApplyFreshView(FProj, FRotate, FZoomAni, TMapCube3d{});
+    ApplyFreshView(FProj, FRotate, FZoomAni, TMapCube3d{}, PaintBox->width(), PaintBox->height());
     FSettings = DefaultPaintSettings;
     UpdateChecks();
     BuildSectionsMenu();

@@ -58,8 +58,7 @@ void TTuvalindMainDlg::CreateMenus() {
   ZoomOutMnu =
       command(ProjMnu, "Zmenšit", &TTuvalindMainDlg::ZoomOutMnuClick, QKeySequence(Qt::Key_End));
   ProjMnu->addSeparator();
-  ClearProjMnu =
-      command(ProjMnu, "Zahájit novou animaci", &TTuvalindMainDlg::ClearProjMnuClick);
+  ClearProjMnu = command(ProjMnu, "Zahájit novou animaci", &TTuvalindMainDlg::ClearProjMnuClick);
 
   SettingsMnu = bar->addMenu(QString::fromUtf8("Zobrazení"));
   auto toggle = [&command, this](const char* caption, void (TTuvalindMainDlg::*handler)()) {
@@ -79,8 +78,11 @@ void TTuvalindMainDlg::CreateMenus() {
   MeritkoMnu = toggle("Měřítko", &TTuvalindMainDlg::MeritkoMnuClick);
   RuziceMnu = toggle("Mapová růžice", &TTuvalindMainDlg::RuziceMnuClick);
   SettingsMnu->addSeparator();
-  AllSettingsMnu =
-      command(SettingsMnu, "Zaponout všechno", &TTuvalindMainDlg::AllSettingsMnuClick);
+  BezPrekryvuMnu = toggle("Popisky bez překrývání", &TTuvalindMainDlg::BezPrekryvuMnuClick);
+  VyskoveMnu = toggle("Barvy podle výšky", &TTuvalindMainDlg::VyskoveMnuClick);
+  AutoSitMnu = toggle("Přizpůsobit mřížku", &TTuvalindMainDlg::AutoSitMnuClick);
+  SettingsMnu->addSeparator();
+  AllSettingsMnu = command(SettingsMnu, "Zaponout všechno", &TTuvalindMainDlg::AllSettingsMnuClick);
 
   InfoMnu = bar->addMenu(QStringLiteral("Informace"));
   MerZapisnikMnu = InfoMnu->addAction(QString::fromUtf8("Měřický zápisník"));
@@ -141,6 +143,9 @@ bool* TTuvalindMainDlg::SwitchOf(QAction* item) {
       {PovrchMnu, &FSettings.Povrch},
       {MeritkoMnu, &FSettings.Meritko},
       {RuziceMnu, &FSettings.Ruzice},
+      {BezPrekryvuMnu, &FSettings.BezPrekryvu},
+      {VyskoveMnu, &FSettings.Vyskove},
+      {AutoSitMnu, &FSettings.AutoSit},
   };
   for (const auto& [action, sw] : pairs)
     if (action == item) return sw;
@@ -164,6 +169,9 @@ void TTuvalindMainDlg::PopiskyBoduMnuClick() { FollowTick(PopiskyBoduMnu, FSetti
 void TTuvalindMainDlg::PovrchMnuClick() { FollowTick(PovrchMnu, FSettings.Povrch); }
 void TTuvalindMainDlg::MeritkoMnuClick() { FollowTick(MeritkoMnu, FSettings.Meritko); }
 void TTuvalindMainDlg::RuziceMnuClick() { FollowTick(RuziceMnu, FSettings.Ruzice); }
+void TTuvalindMainDlg::BezPrekryvuMnuClick() { FollowTick(BezPrekryvuMnu, FSettings.BezPrekryvu); }
+void TTuvalindMainDlg::VyskoveMnuClick() { FollowTick(VyskoveMnu, FSettings.Vyskove); }
+void TTuvalindMainDlg::AutoSitMnuClick() { FollowTick(AutoSitMnu, FSettings.AutoSit); }
 
 void TTuvalindMainDlg::RotateMnuClick() { FRotate = RotateMnu->isChecked(); }
 
@@ -217,7 +225,7 @@ void TTuvalindMainDlg::ZoomOutMnuClick() {
 
 // Both animations start again; the next timer tick repaints.
 void TTuvalindMainDlg::ClearProjMnuClick() {
-  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds);
+  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds, PaintBox->width(), PaintBox->height());
   RotateMnu->setChecked(FRotate);
 }
 

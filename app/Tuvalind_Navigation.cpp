@@ -55,8 +55,9 @@ bool ApplyPinch(TTuvaProjection& proj, double& gestureZoom, double& gestureDista
 }
 
 bool AnimationTick(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMapCube3d& bounds,
-                   int paintBoxWidth) {
-  if (zoomAni) zoomAni = ZoomAniTick(proj.Zoom, bounds, paintBoxWidth);
+                   int paintBoxWidth, int paintBoxHeight) {
+  if (zoomAni)
+    zoomAni = ZoomAniTick(proj.Zoom, bounds, paintBoxWidth, paintBoxHeight, proj.Vert);
   if (rotate) {
     proj.Hor += 1;
     if (proj.Hor >= 360) proj.Hor -= 360;
@@ -64,8 +65,9 @@ bool AnimationTick(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMa
   return zoomAni || rotate;
 }
 
-void ApplyFreshView(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMapCube3d& bounds) {
-  proj = FreshViewProjection(bounds);
+void ApplyFreshView(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMapCube3d& bounds,
+                    int paintBoxWidth, int paintBoxHeight) {
+  proj = FreshViewProjection(bounds, paintBoxWidth, paintBoxHeight);
   rotate = true;
   zoomAni = true;
 }

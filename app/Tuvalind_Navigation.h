@@ -39,12 +39,15 @@ bool ApplyPinch(TTuvaProjection& proj, double& gestureZoom, double& gestureDista
                 const TPinchInfo& info);
 
 // One tick of the animation timer with the model's bounds and the paint box
-// width: the opening zoom grows (and ends once the model fills 70 % of the
-// width), the rotation turns by one degree. Returns whether an animation is
-// still running, so that the tick repaints.
+// size: the opening zoom grows (and ends once the model fills 70 % of the
+// width, or before it would leave the paint box), the rotation turns by one
+// degree. Returns whether an animation is still running, so that the tick
+// repaints.
 bool AnimationTick(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMapCube3d& bounds,
-                   int paintBoxWidth);
+                   int paintBoxWidth, int paintBoxHeight);
 
 // The view a freshly opened model starts with (centred on the bounds, level
-// 10 degrees above the horizon, 1 pixel per metre), rotating and zooming in.
-void ApplyFreshView(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMapCube3d& bounds);
+// 10 degrees above the horizon, at the start zoom of its opening animation
+// for the paint box), rotating and zooming in.
+void ApplyFreshView(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMapCube3d& bounds,
+                    int paintBoxWidth, int paintBoxHeight);

@@ -33,6 +33,15 @@ void ForEachSwitch(TTuvaPaintSettings& s, Fn fn) {
   fn("Ruzice", s.Ruzice);
 }
 
+// The switches added later, off unless chosen: a settings file written before
+// them reads as off.
+template <class Fn>
+void ForEachOptInSwitch(TTuvaPaintSettings& s, Fn fn) {
+  fn("BezPrekryvu", s.BezPrekryvu);
+  fn("Vyskove", s.Vyskove);
+  fn("AutoSit", s.AutoSit);
+}
+
 }  // namespace
 
 TTuvaSettingsPaths SettingsPathsForProgram(const std::filesystem::path& programFile) {
@@ -58,6 +67,9 @@ std::string LoadSettings(const TTuvaSettingsPaths& paths, TTuvaViewState& state,
 
     ForEachSwitch(state.Settings,
                   [&](const char* key, bool& value) { value = cfg->ReadBoolean(entry, key, true); });
+    ForEachOptInSwitch(state.Settings, [&](const char* key, bool& value) {
+      value = cfg->ReadBoolean(entry, key, false);
+    });
     state.Proj.Center.Y = cfg->ReadFloat(entry, "CenterY", 0);
     state.Proj.Center.X = cfg->ReadFloat(entry, "CenterX", 0);
     state.Proj.Center.H = cfg->ReadFloat(entry, "CenterH", 0);
@@ -84,8 +96,9 @@ std::string SaveSettings(const TTuvaSettingsPaths& paths, const TTuvaViewState& 
     cfg->WriteString(kWorking, kFileName, entry);
     if (!state.FileName.empty()) {
       TTuvaPaintSettings switches = state.Settings;
-      ForEachSwitch(switches,
-                    [&](const char* key, bool& value) { cfg->WriteBoolean(entry, key, value); });
+      auto write = [&](const char* key, bool& value) { cfg->WriteBoolean(entry, key, value); };
+      ForEachSwitch(switches, write);
+      ForEachOptInSwitch(switches, write);
       cfg->WriteFloat(entry, "CenterY", state.Proj.Center.Y, 3);
       cfg->WriteFloat(entry, "CenterX", state.Proj.Center.X, 3);
       cfg->WriteFloat(entry, "CenterH", state.Proj.Center.H, 3);

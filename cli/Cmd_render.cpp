@@ -41,7 +41,8 @@ bool ParseInt(std::string_view s, int& v) {
   return ec == std::errc() && end == s.data() + s.size();
 }
 
-bool SwitchOff(std::string_view name, TTuvaPaintSettings& s) {
+// Sets the display switch of that name (any case of A-Z); false for no such switch.
+bool SetSwitch(std::string_view name, bool on, TTuvaPaintSettings& s) {
   const struct {
     const char* Name;
     bool TTuvaPaintSettings::*Field;
@@ -57,10 +58,13 @@ bool SwitchOff(std::string_view name, TTuvaPaintSettings& s) {
       {"Povrch", &TTuvaPaintSettings::Povrch},
       {"Meritko", &TTuvaPaintSettings::Meritko},
       {"Ruzice", &TTuvaPaintSettings::Ruzice},
+      {"BezPrekryvu", &TTuvaPaintSettings::BezPrekryvu},
+      {"Vyskove", &TTuvaPaintSettings::Vyskove},
+      {"AutoSit", &TTuvaPaintSettings::AutoSit},
   };
   for (const auto& sw : switches)
     if (SameTextAZ(name, sw.Name)) {
-      s.*sw.Field = false;
+      s.*sw.Field = on;
       return true;
     }
   return false;
@@ -121,9 +125,10 @@ int ParseArgs(const std::vector<std::string>& args, TRenderArgs& r) {
     } else if (opt == "--section") {
       r.Section = value;
       r.HasSection = true;
-    } else if (opt == "--off") {
+    } else if (opt == "--off" || opt == "--on") {
       for (std::string_view name : Split(value, ','))
-        if (!SwitchOff(name, r.Settings)) return Bad("unknown switch: " + std::string(name));
+        if (!SetSwitch(name, opt == "--on", r.Settings))
+          return Bad("unknown switch: " + std::string(name));
     } else {
       return Bad("unknown option: " + opt);
     }
@@ -142,7 +147,7 @@ int RunRender(const std::vector<std::string>& args) {
   TCliModel model;
   if (const int status = LoadCliModel(r.In, model); status != kExitOk) return status;
 
-  TTuvaProjection proj = FreshViewAnimated(model.File.Bounds, r.Width);
+  TTuvaProjection proj = FreshViewAnimated(model.File.Bounds, r.Width, r.Height);
   if (r.HasSection) {
     const std::vector<TMainSection>& sections = model.File.MainSections;
     int found = -1;
@@ -169,7 +174,7 @@ int RunRender(const std::vector<std::string>& args) {
 const TCliVerb kRender("render",
                        "FILE OUT.png|OUT.svg [--size WxH] [--hor DEG] [--vert DEG] "
                        "[--zoom PX_PER_M] [--center Y,X,H] [--section NAME] "
-                       "[--off SWITCH[,SWITCH...]]",
+                       "[--off SWITCH[,SWITCH...]] [--on SWITCH[,SWITCH...]]",
                        RunRender);
 
 }  // namespace

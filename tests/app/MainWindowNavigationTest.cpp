@@ -49,6 +49,7 @@ TEST_F(MainWindowTest, MenusCarryTheirShortCutsAndTicks) {
                 "Obalový kvádr", "Souřadnicový systém", "Souřadnicová síť ve stínu",
                 "Průmět spojnic do stínu", "Popisky oblastí", "Zvýraznit body", "Čísla bodů",
                 "Popisky bodů", "Vrstevnice a detaily povrchu", "Měřítko", "Mapová růžice", "-",
+                "Popisky bez překrývání", "Barvy podle výšky", "Přizpůsobit mřížku", "-",
                 "Zaponout všechno"}));
   EXPECT_EQ(Captions(w->FileMnu),
             (std::vector<std::string>{"Otevřít soubor ", "Odebrat soubor", "Importovat soubor"}));
@@ -78,18 +79,24 @@ TEST_F(MainWindowTest, EachDisplaySwitchFollowsItsTick) {
       {w->PovrchMnu, &TTuvaPaintSettings::Povrch, &TTuvalindMainDlg::PovrchMnuClick},
       {w->MeritkoMnu, &TTuvaPaintSettings::Meritko, &TTuvalindMainDlg::MeritkoMnuClick},
       {w->RuziceMnu, &TTuvaPaintSettings::Ruzice, &TTuvalindMainDlg::RuziceMnuClick},
+      {w->BezPrekryvuMnu, &TTuvaPaintSettings::BezPrekryvu,
+       &TTuvalindMainDlg::BezPrekryvuMnuClick},
+      {w->VyskoveMnu, &TTuvaPaintSettings::Vyskove, &TTuvalindMainDlg::VyskoveMnuClick},
+      {w->AutoSitMnu, &TTuvaPaintSettings::AutoSit, &TTuvalindMainDlg::AutoSitMnuClick},
   };
   for (const auto& k : items) {
+    // The eleven start on, the three opt-in switches off.
     const TTuvaPaintSettings before = w->FSettings;
+    const bool was = before.*k.Switch;
     k.Item->trigger();
-    EXPECT_FALSE(w->FSettings.*k.Switch) << k.Item->text().toStdString();
-    EXPECT_FALSE(k.Item->isChecked());
+    EXPECT_EQ(w->FSettings.*k.Switch, !was) << k.Item->text().toStdString();
+    EXPECT_EQ(k.Item->isChecked(), !was);
     for (const auto& other : items)
       if (other.Item != k.Item) {
         EXPECT_EQ(w->FSettings.*other.Switch, before.*other.Switch);
       }
     k.Item->trigger();
-    EXPECT_TRUE(w->FSettings.*k.Switch);
+    EXPECT_EQ(w->FSettings.*k.Switch, was);
     // The named handler copies its own item's tick, whoever calls it.
     k.Item->setChecked(false);
     ((*w).*k.Handler)();

@@ -100,6 +100,10 @@ TEST_F(RenderCliTest, ExitStatuses) {
            " --off Kvadr,SourSystem,Sit,Prumet,Body,Oblasti,JmenaBodu,PopiskyBodu,Povrch,"
            "Meritko,Ruzice",
        0},
+      {in + svg + " --on BezPrekryvu,vyskove,AUTOSIT --off Meritko", 0},
+      {in + svg + " --on=Oblasti", 0},
+      {in + svg + " --on Nic", 2},
+      {in + svg + " --on", 2},
       {in + svg + " --off Kvadr,Nic", 2},
       {in + svg + " --section nowhere", 2},
       {in + svg + " --zoom abc", 2},

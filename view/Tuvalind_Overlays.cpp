@@ -113,6 +113,16 @@ void TOverlays::CenteredText(float x, float y, std::string_view text) {
                    TTextAlign::Center);
 }
 
+void TOverlays::CenteredTextInside(float x, float y, std::string_view text) {
+  constexpr float kMargin = 2;
+  const float halfW = FCanvas.TextWidth(text) / 2 + kMargin;
+  const float halfH = FCanvas.TextHeight(text) / 2 + kMargin;
+  // On a canvas narrower than the text the left edge wins.
+  x = std::max(std::min(x, static_cast<float>(FW) - halfW), halfW);
+  y = std::max(std::min(y, static_cast<float>(FH) - halfH), halfH);
+  CenteredText(x, y, text);
+}
+
 void TOverlays::DrawBoxLabel(TViewSet set, const TMapCoordF3d& a, std::string_view text) {
   if (!InViewSet(set, FViewIndex)) return;
   const TPointF p = ToScreen(FT, a, FW, FH);
@@ -225,6 +235,8 @@ void TOverlays::ScaleBar(double zoom) {
   FCanvas.DrawRect({static_cast<float>(w - len - 20), static_cast<float>(bt - 18),
                     static_cast<float>(w - 20), static_cast<float>(bt - 12)},
                    Opacity);
-  CenteredText(static_cast<float>(w - len - 20), static_cast<float>(bt - 30), "0");
-  CenteredText(static_cast<float>(w - 20), static_cast<float>(bt - 30), row.Label);
+  // The labels stay wholly on the canvas: "100 km" centred 20 pixels from the
+  // right edge would lose its last letters.
+  CenteredTextInside(static_cast<float>(w - len - 20), static_cast<float>(bt - 30), "0");
+  CenteredTextInside(static_cast<float>(w - 20), static_cast<float>(bt - 30), row.Label);
 }

@@ -52,6 +52,8 @@ class TOverlays {
 
   void BoundingBox(TOverlayPass pass);
   void Grid();
+  // The grid whose spacing follows the zoom, with its caption.
+  void AdaptiveGrid(double zoom, double vert);
   void Axes(TOverlayPass pass);
   void FloorProjection(const TElements& elements, bool povrch);
   void Rose(bool beforeElements);
@@ -63,6 +65,9 @@ class TOverlays {
   void DrawBoxEdge(TViewSet set, const TMapCoordF3d& a, const TMapCoordF3d& b);
   void DrawBoxLabel(TViewSet set, const TMapCoordF3d& a, std::string_view text);
   void CenteredText(float x, float y, std::string_view text);
+  // Centred on (x, y) where the text fits there, else moved just inside the
+  // canvas.
+  void CenteredTextInside(float x, float y, std::string_view text);
 
   TCanvas& FCanvas;
   const TTransformation3d& FT;

@@ -95,9 +95,13 @@ class TElementPainter {
     if (!FS.Body && !FS.JmenaBodu && !FS.PopiskyBodu) return;
     const TPointF p = P(e.Origin);
     if (FS.Body) {
+      // One-pixel strokes along pixel centres cover whole pixels: the cross
+      // stays crisp red instead of smearing over two rows and columns. The
+      // arms reach 2 pixels before the point's pixel and 3 after it.
+      const float x = std::floor(p.X), y = std::floor(p.Y);
       SetStroke(FCanvas, kRed, 1);
-      FCanvas.DrawLine({p.X - 2, p.Y}, {p.X + 3, p.Y}, kOpacity);
-      FCanvas.DrawLine({p.X, p.Y - 2}, {p.X, p.Y + 3}, kOpacity);
+      FCanvas.DrawLine({x - 2, y + 0.5f}, {x + 4, y + 0.5f}, kOpacity);
+      FCanvas.DrawLine({x + 0.5f, y - 2}, {x + 0.5f, y + 4}, kOpacity);
     }
     if (FS.JmenaBodu && Keeps(i, &TLabelPlacement::KeepsName))
       LabelBox(p, e.Name, kStationLabelSize);
@@ -181,7 +185,8 @@ bool TuvaPaint(TCanvas& Canvas, TElements& Elements, const TMapCube3d& Bounds,
   overlays.Opacity = 0.5f;
   const double vert = Projection.Vert;
   if (Settings.Kvadr) overlays.BoundingBox(TOverlayPass::Rear);
-  if (Settings.Sit) overlays.Grid();
+  if (Settings.Sit && Settings.AutoSit) overlays.AdaptiveGrid(Projection.Zoom, vert);
+  if (Settings.Sit && !Settings.AutoSit) overlays.Grid();
   if (Settings.SourSystem) overlays.Axes(TOverlayPass::Rear);
   if (Settings.Ruzice && vert < 0) overlays.Rose(true);
   if (Settings.Prumet && vert >= 0) overlays.FloorProjection(Elements, Settings.Povrch);

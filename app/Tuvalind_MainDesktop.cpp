@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "R_Messages.h"
+#include "TElidedLabel.h"
 #include "TQtCanvas.h"
 #include "Tuvalind_FileKey.h"
 #include "Tuvalind_Library.h"
@@ -72,8 +73,7 @@ void TTuvalindMainDlg::CreateControls() {
   StatusBar->setPalette(pal);
   auto* statusLayout = new QVBoxLayout(StatusBar);
   statusLayout->setContentsMargins(kStatusMargin, kStatusMargin, kStatusMargin, kStatusMargin);
-  StatusCaption = new QLabel(StatusBar);
-  StatusCaption->setTextFormat(Qt::PlainText);  // point names are shown as they are
+  StatusCaption = new TElidedLabel(StatusBar);
   statusLayout->addWidget(StatusCaption);
   layout->addWidget(StatusBar);
 
@@ -177,6 +177,6 @@ void TTuvalindMainDlg::Repaint() { PaintBox->repaint(); }
 
 void TTuvalindMainDlg::UpdateStatus() {
   FMouseLastInfo = TuvaPickPoint(*FCanvas, FMouseLastPos, FFile, FProj);
-  StatusCaption->setText(
+  StatusCaption->SetFullText(
       QString::fromStdString(StatusText(FProj, FSettings, FFile, FMouseLastInfo)));
 }

@@ -14,7 +14,7 @@
 #include "Tuvalind_Navigation.h"
 
 class QAction;
-class QLabel;
+class TElidedLabel;
 class QMenu;
 class QTimer;
 class QWidget;
@@ -48,6 +48,8 @@ class TTuvalindMainDlg : public QMainWindow {
   void OpenFileClick(QAction* sender);
   void DeleteClick(QAction* sender);
   void SelectSetionClick(QAction* sender);
+  // "Vybrat sekci…": the section chooser of a survey with many sections.
+  void SectionChooserClick();
 
   // Navigation: mouse, wheel, pinch, double click and the timer.
   void PaintBoxMouseDown(float X, float Y);
@@ -67,6 +69,9 @@ class TTuvalindMainDlg : public QMainWindow {
   void ZoomInMnuClick();
   void ZoomOutMnuClick();
   void ClearProjMnuClick();
+  void CelyModelMnuClick();
+  void PudorysMnuClick();
+  void BokorysMnuClick();
   void AllSettingsMnuClick();
   // One per display switch: the switch follows its item's tick.
   void KvadrMnuClick();
@@ -108,7 +113,7 @@ class TTuvalindMainDlg : public QMainWindow {
   // Controls.
   TTuvaPaintBox* PaintBox = nullptr;
   QWidget* StatusBar = nullptr;
-  QLabel* StatusCaption = nullptr;
+  TElidedLabel* StatusCaption = nullptr;  // long texts are cut, the window keeps its size
   QTimer* RotateTimer = nullptr;
 
   QMenu* FileMnu = nullptr;
@@ -125,6 +130,9 @@ class TTuvalindMainDlg : public QMainWindow {
   QAction* ZoomInMnu = nullptr;
   QAction* ZoomOutMnu = nullptr;
   QAction* ClearProjMnu = nullptr;
+  QAction* CelyModelMnu = nullptr;
+  QAction* PudorysMnu = nullptr;
+  QAction* BokorysMnu = nullptr;
   QMenu* SettingsMnu = nullptr;
   QAction* KvadrMnu = nullptr;
   QAction* SourSystemMnu = nullptr;
@@ -164,6 +172,8 @@ class TTuvalindMainDlg : public QMainWindow {
   void RefreshModel();
   void BuildFileMenus();
   void BuildSectionsMenu();
+  // Shows section tag (-1 the whole site) as "Sekce" does.
+  void SelectSection(int tag);
   void UpdateChecks();
   void UpdateStatus();
   void LoadSettings(bool readWorking);

@@ -122,8 +122,9 @@ void TTuvalindMainDlg::DeleteClick(QAction* sender) {
   BuildFileMenus();
 }
 
-void TTuvalindMainDlg::SelectSetionClick(QAction* sender) {
-  const int tag = sender->data().toInt();
+void TTuvalindMainDlg::SelectSetionClick(QAction* sender) { SelectSection(sender->data().toInt()); }
+
+void TTuvalindMainDlg::SelectSection(int tag) {
   FSettings.SelSection = tag;
   if (tag >= 0 && tag < static_cast<int>(FFile.MainSections.size()))
     FProj.Center = FFile.MainSections[tag].Coord;

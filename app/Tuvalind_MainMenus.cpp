@@ -6,6 +6,7 @@
 #include "Tuvalind_Library.h"
 #include "Tuvalind_MainDesktop.h"
 #include "Tuvalind_PaintBox.h"
+#include "Tuvalind_SectionChooser.h"
 
 namespace {
 
@@ -57,6 +58,13 @@ void TTuvalindMainDlg::CreateMenus() {
       command(ProjMnu, "Zvětšit", &TTuvalindMainDlg::ZoomInMnuClick, QKeySequence(Qt::Key_Home));
   ZoomOutMnu =
       command(ProjMnu, "Zmenšit", &TTuvalindMainDlg::ZoomOutMnuClick, QKeySequence(Qt::Key_End));
+  ProjMnu->addSeparator();
+  CelyModelMnu =
+      command(ProjMnu, "Celý model", &TTuvalindMainDlg::CelyModelMnuClick, QKeySequence(Qt::Key_F));
+  PudorysMnu =
+      command(ProjMnu, "Půdorys", &TTuvalindMainDlg::PudorysMnuClick, QKeySequence(Qt::Key_P));
+  BokorysMnu =
+      command(ProjMnu, "Bokorys", &TTuvalindMainDlg::BokorysMnuClick, QKeySequence(Qt::Key_B));
   ProjMnu->addSeparator();
   ClearProjMnu = command(ProjMnu, "Zahájit novou animaci", &TTuvalindMainDlg::ClearProjMnuClick);
 
@@ -119,9 +127,27 @@ void TTuvalindMainDlg::BuildSectionsMenu() {
     connect(a, &QAction::triggered, this, [this, a] { SelectSetionClick(a); });
   };
   const int count = static_cast<int>(FFile.MainSections.size());
-  for (int i = 0; i < count; ++i) entry(Caption(FFile.MainSections[i].Name), i);
-  if (count > 0) SectionsMnu->addSeparator();
+  if (count > kSectionMenuLimit) {
+    // Too many for a menu: the chooser, and the section shown now.
+    QAction* choose = SectionsMnu->addAction(QString::fromUtf8("Vybrat sekci…"));
+    choose->setShortcut(QKeySequence(Qt::Key_S));
+    connect(choose, &QAction::triggered, this, [this] { SectionChooserClick(); });
+    SectionsMnu->addSeparator();
+    if (FSettings.SelSection >= 0 && FSettings.SelSection < count)
+      entry(Caption(FFile.MainSections[FSettings.SelSection].Name), FSettings.SelSection);
+  } else {
+    for (int i = 0; i < count; ++i) entry(Caption(FFile.MainSections[i].Name), i);
+    if (count > 0) SectionsMnu->addSeparator();
+  }
   entry(QString::fromUtf8("Celá lokalita"), -1);
+}
+
+void TTuvalindMainDlg::SectionChooserClick() {
+  std::vector<std::string> names;
+  names.reserve(FFile.MainSections.size());
+  for (const TMainSection& s : FFile.MainSections) names.push_back(s.Name);
+  const int chosen = TSectionChooserDlg::Execute(names, FSettings.SelSection, this);
+  if (chosen >= -1) SelectSection(chosen);
 }
 
 void TTuvalindMainDlg::UpdateChecks() {
@@ -219,6 +245,27 @@ void TTuvalindMainDlg::ZoomInMnuClick() {
 void TTuvalindMainDlg::ZoomOutMnuClick() {
   StopAnimations();
   StepZoomOut(FProj);
+  Repaint();
+  UpdateStatus();
+}
+
+void TTuvalindMainDlg::CelyModelMnuClick() {
+  StopAnimations();
+  FitWhole(FProj, FBounds, PaintBox->width(), PaintBox->height());
+  Repaint();
+  UpdateStatus();
+}
+
+void TTuvalindMainDlg::PudorysMnuClick() {
+  StopAnimations();
+  PlanView(FProj);
+  Repaint();
+  UpdateStatus();
+}
+
+void TTuvalindMainDlg::BokorysMnuClick() {
+  StopAnimations();
+  SideView(FProj);
   Repaint();
   UpdateStatus();
 }

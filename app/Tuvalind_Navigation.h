@@ -26,6 +26,17 @@ void StepRight(TTuvaProjection& proj);
 void StepZoomIn(TTuvaProjection& proj);
 void StepZoomOut(TTuvaProjection& proj);
 
+// "Celý model": the centre of the bounds in the middle and the zoom at which
+// the whole box, seen at the present angles, fills 95 % of the paint box's
+// width or height; a box of no extent is shown as the least extent of the
+// opening animation would be.
+inline constexpr double kFitFraction = 0.95;
+void FitWhole(TTuvaProjection& proj, const TMapCube3d& bounds, int paintBoxWidth,
+              int paintBoxHeight);
+// "Půdorys" looks straight down, "Bokorys" from the side.
+void PlanView(TTuvaProjection& proj);
+void SideView(TTuvaProjection& proj);
+
 // One event of a pinch: its begin and end flags and the finger distance.
 struct TPinchInfo {
   bool Begin = false;

@@ -3,10 +3,12 @@
 
 #include "R_Locale.h"
 #include "Tuvalind_MainDesktop.h"
+#include "Tuvalind_QtTranslations.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   InitDecimalSeparatorFromEnvironment();
+  const TQtTranslations qtTexts;
   TTuvalindMainDlg window(QCoreApplication::applicationFilePath().toStdString());
   window.show();
   return app.exec();

@@ -36,14 +36,17 @@ TEST_F(MainWindowTest, MenusCarryTheirShortCutsAndTicks) {
   auto w = Start();
   const std::pair<QAction*, QKeySequence> keys[] = {
       {w->RotateMnu, QKeySequence(Qt::ALT | Qt::Key_R)}, {w->UpMnu, QKeySequence(Qt::Key_Up)},
-      {w->DownMnu, QKeySequence(Qt::Key_Down)},         {w->Left, QKeySequence(Qt::Key_Left)},
-      {w->RightMnu, QKeySequence(Qt::Key_Right)},       {w->ZoomInMnu, QKeySequence(Qt::Key_Home)},
-      {w->ZoomOutMnu, QKeySequence(Qt::Key_End)},
+      {w->DownMnu, QKeySequence(Qt::Key_Down)},          {w->Left, QKeySequence(Qt::Key_Left)},
+      {w->RightMnu, QKeySequence(Qt::Key_Right)},        {w->ZoomInMnu, QKeySequence(Qt::Key_Home)},
+      {w->ZoomOutMnu, QKeySequence(Qt::Key_End)},        {w->CelyModelMnu, QKeySequence(Qt::Key_F)},
+      {w->PudorysMnu, QKeySequence(Qt::Key_P)},          {w->BokorysMnu, QKeySequence(Qt::Key_B)},
   };
-  for (const auto& [action, key] : keys) EXPECT_EQ(action->shortcut(), key) << action->text().toStdString();
+  for (const auto& [action, key] : keys)
+    EXPECT_EQ(action->shortcut(), key) << action->text().toStdString();
   EXPECT_EQ(Captions(w->ProjMnu),
             (std::vector<std::string>{"Rotovat", "-", "Nahoru", "Dolů", "Doleva", "Doprava",
-                                      "Zvětšit", "Zmenšit", "-", "Zahájit novou animaci"}));
+                                      "Zvětšit", "Zmenšit", "-", "Celý model", "Půdorys", "Bokorys",
+                                      "-", "Zahájit novou animaci"}));
   EXPECT_EQ(Captions(w->SettingsMnu),
             (std::vector<std::string>{
                 "Obalový kvádr", "Souřadnicový systém", "Souřadnicová síť ve stínu",
@@ -74,13 +77,11 @@ TEST_F(MainWindowTest, EachDisplaySwitchFollowsItsTick) {
       {w->OblastiMnu, &TTuvaPaintSettings::Oblasti, &TTuvalindMainDlg::OblastiMnuClick},
       {w->BodyMnu, &TTuvaPaintSettings::Body, &TTuvalindMainDlg::BodyMnuClick},
       {w->JmenaBoduMnu, &TTuvaPaintSettings::JmenaBodu, &TTuvalindMainDlg::JmenaBoduMnuClick},
-      {w->PopiskyBoduMnu, &TTuvaPaintSettings::PopiskyBodu,
-       &TTuvalindMainDlg::PopiskyBoduMnuClick},
+      {w->PopiskyBoduMnu, &TTuvaPaintSettings::PopiskyBodu, &TTuvalindMainDlg::PopiskyBoduMnuClick},
       {w->PovrchMnu, &TTuvaPaintSettings::Povrch, &TTuvalindMainDlg::PovrchMnuClick},
       {w->MeritkoMnu, &TTuvaPaintSettings::Meritko, &TTuvalindMainDlg::MeritkoMnuClick},
       {w->RuziceMnu, &TTuvaPaintSettings::Ruzice, &TTuvalindMainDlg::RuziceMnuClick},
-      {w->BezPrekryvuMnu, &TTuvaPaintSettings::BezPrekryvu,
-       &TTuvalindMainDlg::BezPrekryvuMnuClick},
+      {w->BezPrekryvuMnu, &TTuvaPaintSettings::BezPrekryvu, &TTuvalindMainDlg::BezPrekryvuMnuClick},
       {w->VyskoveMnu, &TTuvaPaintSettings::Vyskove, &TTuvalindMainDlg::VyskoveMnuClick},
       {w->AutoSitMnu, &TTuvaPaintSettings::AutoSit, &TTuvalindMainDlg::AutoSitMnuClick},
   };

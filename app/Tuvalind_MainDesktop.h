@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "I_Canvas.h"
 #include "T_Transformation3d.h"
@@ -73,21 +74,8 @@ class TTuvalindMainDlg : public QMainWindow {
   void PudorysMnuClick();
   void BokorysMnuClick();
   void AllSettingsMnuClick();
-  // One per display switch: the switch follows its item's tick.
-  void KvadrMnuClick();
-  void SourSystemMnuClick();
-  void SitMnuClick();
-  void PrumetMnuClick();
-  void OblastiMnuClick();
-  void BodyMnuClick();
-  void JmenaBoduMnuClick();
-  void PopiskyBoduMnuClick();
-  void PovrchMnuClick();
-  void MeritkoMnuClick();
-  void RuziceMnuClick();
-  void BezPrekryvuMnuClick();
-  void VyskoveMnuClick();
-  void AutoSitMnuClick();
+  // A display switch follows its item's tick; index into kTuvaSwitches.
+  void SwitchMnuClick(size_t index);
 
   // "Informace": the report windows, shown modally.
   void MerZapisnikMnuClick();
@@ -134,20 +122,7 @@ class TTuvalindMainDlg : public QMainWindow {
   QAction* PudorysMnu = nullptr;
   QAction* BokorysMnu = nullptr;
   QMenu* SettingsMnu = nullptr;
-  QAction* KvadrMnu = nullptr;
-  QAction* SourSystemMnu = nullptr;
-  QAction* SitMnu = nullptr;
-  QAction* PrumetMnu = nullptr;
-  QAction* OblastiMnu = nullptr;
-  QAction* BodyMnu = nullptr;
-  QAction* JmenaBoduMnu = nullptr;
-  QAction* PopiskyBoduMnu = nullptr;
-  QAction* PovrchMnu = nullptr;
-  QAction* MeritkoMnu = nullptr;
-  QAction* RuziceMnu = nullptr;
-  QAction* BezPrekryvuMnu = nullptr;
-  QAction* VyskoveMnu = nullptr;
-  QAction* AutoSitMnu = nullptr;
+  std::vector<QAction*> FSwitchItems;  // the "Zobrazení" items of kTuvaSwitches, in its order
   QAction* AllSettingsMnu = nullptr;
   QMenu* InfoMnu = nullptr;
   QAction* MerZapisnikMnu = nullptr;
@@ -183,10 +158,6 @@ class TTuvalindMainDlg : public QMainWindow {
   // After a failed load or import: no model open, the window shown as after a
   // failed load at start-up.
   void ShowEmptyModel();
-  // The switch of FSettings that a "Zobrazení" item stands for.
-  bool* SwitchOf(QAction* item);
-  // A switch item ticked itself: the switch follows the tick.
-  void FollowTick(QAction* item, bool& sw);
 
   std::string FProgramFile;
   TOpenDialog FOpenDialog;

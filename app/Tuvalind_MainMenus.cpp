@@ -2,11 +2,13 @@
 // ticks, the library and section menus built at run time, and the commands of
 // "Projekce" and "Zobrazení".
 #include <QMenuBar>
+#include <iterator>
 
 #include "Tuvalind_Library.h"
 #include "Tuvalind_MainDesktop.h"
 #include "Tuvalind_PaintBox.h"
 #include "Tuvalind_SectionChooser.h"
+#include "Tuvalind_Switches.h"
 
 namespace {
 
@@ -69,26 +71,14 @@ void TTuvalindMainDlg::CreateMenus() {
   ClearProjMnu = command(ProjMnu, "Zahájit novou animaci", &TTuvalindMainDlg::ClearProjMnuClick);
 
   SettingsMnu = bar->addMenu(QString::fromUtf8("Zobrazení"));
-  auto toggle = [&command, this](const char* caption, void (TTuvalindMainDlg::*handler)()) {
-    QAction* a = command(SettingsMnu, caption, handler);
+  for (size_t i = 0; i < std::size(kTuvaSwitches); ++i) {
+    // The opt-in switches stand apart from the eleven.
+    if (kTuvaSwitches[i].OptIn && i > 0 && !kTuvaSwitches[i - 1].OptIn) SettingsMnu->addSeparator();
+    QAction* a = SettingsMnu->addAction(QString::fromUtf8(kTuvaSwitches[i].Caption));
     a->setCheckable(true);
-    return a;
-  };
-  KvadrMnu = toggle("Obalový kvádr", &TTuvalindMainDlg::KvadrMnuClick);
-  SourSystemMnu = toggle("Souřadnicový systém", &TTuvalindMainDlg::SourSystemMnuClick);
-  SitMnu = toggle("Souřadnicová síť ve stínu", &TTuvalindMainDlg::SitMnuClick);
-  PrumetMnu = toggle("Průmět spojnic do stínu", &TTuvalindMainDlg::PrumetMnuClick);
-  OblastiMnu = toggle("Popisky oblastí", &TTuvalindMainDlg::OblastiMnuClick);
-  BodyMnu = toggle("Zvýraznit body", &TTuvalindMainDlg::BodyMnuClick);
-  JmenaBoduMnu = toggle("Čísla bodů", &TTuvalindMainDlg::JmenaBoduMnuClick);
-  PopiskyBoduMnu = toggle("Popisky bodů", &TTuvalindMainDlg::PopiskyBoduMnuClick);
-  PovrchMnu = toggle("Vrstevnice a detaily povrchu", &TTuvalindMainDlg::PovrchMnuClick);
-  MeritkoMnu = toggle("Měřítko", &TTuvalindMainDlg::MeritkoMnuClick);
-  RuziceMnu = toggle("Mapová růžice", &TTuvalindMainDlg::RuziceMnuClick);
-  SettingsMnu->addSeparator();
-  BezPrekryvuMnu = toggle("Popisky bez překrývání", &TTuvalindMainDlg::BezPrekryvuMnuClick);
-  VyskoveMnu = toggle("Barvy podle výšky", &TTuvalindMainDlg::VyskoveMnuClick);
-  AutoSitMnu = toggle("Přizpůsobit mřížku", &TTuvalindMainDlg::AutoSitMnuClick);
+    connect(a, &QAction::triggered, this, [this, i] { SwitchMnuClick(i); });
+    FSwitchItems.push_back(a);
+  }
   SettingsMnu->addSeparator();
   AllSettingsMnu = command(SettingsMnu, "Zaponout všechno", &TTuvalindMainDlg::AllSettingsMnuClick);
 
@@ -152,52 +142,15 @@ void TTuvalindMainDlg::SectionChooserClick() {
 
 void TTuvalindMainDlg::UpdateChecks() {
   RotateMnu->setChecked(FRotate);
-  for (QAction* a : SettingsMnu->actions())
-    if (bool* sw = SwitchOf(a)) a->setChecked(*sw);
-}
-
-bool* TTuvalindMainDlg::SwitchOf(QAction* item) {
-  const std::pair<QAction*, bool*> pairs[] = {
-      {KvadrMnu, &FSettings.Kvadr},
-      {SourSystemMnu, &FSettings.SourSystem},
-      {SitMnu, &FSettings.Sit},
-      {PrumetMnu, &FSettings.Prumet},
-      {OblastiMnu, &FSettings.Oblasti},
-      {BodyMnu, &FSettings.Body},
-      {JmenaBoduMnu, &FSettings.JmenaBodu},
-      {PopiskyBoduMnu, &FSettings.PopiskyBodu},
-      {PovrchMnu, &FSettings.Povrch},
-      {MeritkoMnu, &FSettings.Meritko},
-      {RuziceMnu, &FSettings.Ruzice},
-      {BezPrekryvuMnu, &FSettings.BezPrekryvu},
-      {VyskoveMnu, &FSettings.Vyskove},
-      {AutoSitMnu, &FSettings.AutoSit},
-  };
-  for (const auto& [action, sw] : pairs)
-    if (action == item) return sw;
-  return nullptr;
+  for (size_t i = 0; i < FSwitchItems.size(); ++i)
+    FSwitchItems[i]->setChecked(FSettings.*kTuvaSwitches[i].Field);
 }
 
 // The switch items tick themselves; the switch follows the tick.
-void TTuvalindMainDlg::FollowTick(QAction* item, bool& sw) {
-  sw = item->isChecked();
+void TTuvalindMainDlg::SwitchMnuClick(size_t index) {
+  FSettings.*kTuvaSwitches[index].Field = FSwitchItems[index]->isChecked();
   Repaint();
 }
-
-void TTuvalindMainDlg::KvadrMnuClick() { FollowTick(KvadrMnu, FSettings.Kvadr); }
-void TTuvalindMainDlg::SourSystemMnuClick() { FollowTick(SourSystemMnu, FSettings.SourSystem); }
-void TTuvalindMainDlg::SitMnuClick() { FollowTick(SitMnu, FSettings.Sit); }
-void TTuvalindMainDlg::PrumetMnuClick() { FollowTick(PrumetMnu, FSettings.Prumet); }
-void TTuvalindMainDlg::OblastiMnuClick() { FollowTick(OblastiMnu, FSettings.Oblasti); }
-void TTuvalindMainDlg::BodyMnuClick() { FollowTick(BodyMnu, FSettings.Body); }
-void TTuvalindMainDlg::JmenaBoduMnuClick() { FollowTick(JmenaBoduMnu, FSettings.JmenaBodu); }
-void TTuvalindMainDlg::PopiskyBoduMnuClick() { FollowTick(PopiskyBoduMnu, FSettings.PopiskyBodu); }
-void TTuvalindMainDlg::PovrchMnuClick() { FollowTick(PovrchMnu, FSettings.Povrch); }
-void TTuvalindMainDlg::MeritkoMnuClick() { FollowTick(MeritkoMnu, FSettings.Meritko); }
-void TTuvalindMainDlg::RuziceMnuClick() { FollowTick(RuziceMnu, FSettings.Ruzice); }
-void TTuvalindMainDlg::BezPrekryvuMnuClick() { FollowTick(BezPrekryvuMnu, FSettings.BezPrekryvu); }
-void TTuvalindMainDlg::VyskoveMnuClick() { FollowTick(VyskoveMnu, FSettings.Vyskove); }
-void TTuvalindMainDlg::AutoSitMnuClick() { FollowTick(AutoSitMnu, FSettings.AutoSit); }
 
 void TTuvalindMainDlg::RotateMnuClick() { FRotate = RotateMnu->isChecked(); }
 

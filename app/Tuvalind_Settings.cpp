@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "S_CfgStorage.h"
+#include "Tuvalind_Switches.h"
 
 namespace {
 
@@ -17,31 +18,6 @@ std::string EntryName(const std::string& fileName) {
   return std::filesystem::path(fileName).stem().string();
 }
 
-// The eleven switches under their field names.
-template <class Fn>
-void ForEachSwitch(TTuvaPaintSettings& s, Fn fn) {
-  fn("Kvadr", s.Kvadr);
-  fn("SourSystem", s.SourSystem);
-  fn("Sit", s.Sit);
-  fn("Prumet", s.Prumet);
-  fn("Body", s.Body);
-  fn("Oblasti", s.Oblasti);
-  fn("JmenaBodu", s.JmenaBodu);
-  fn("PopiskyBodu", s.PopiskyBodu);
-  fn("Povrch", s.Povrch);
-  fn("Meritko", s.Meritko);
-  fn("Ruzice", s.Ruzice);
-}
-
-// The switches added later, off unless chosen: a settings file written before
-// them reads as off.
-template <class Fn>
-void ForEachOptInSwitch(TTuvaPaintSettings& s, Fn fn) {
-  fn("BezPrekryvu", s.BezPrekryvu);
-  fn("Vyskove", s.Vyskove);
-  fn("AutoSit", s.AutoSit);
-}
-
 }  // namespace
 
 TTuvaSettingsPaths SettingsPathsForProgram(const std::filesystem::path& programFile) {
@@ -51,8 +27,7 @@ TTuvaSettingsPaths SettingsPathsForProgram(const std::filesystem::path& programF
   return {settings, folder / "Data"};
 }
 
-std::string LoadSettings(const TTuvaSettingsPaths& paths, TTuvaViewState& state,
-                         bool readWorking) {
+std::string LoadSettings(const TTuvaSettingsPaths& paths, TTuvaViewState& state, bool readWorking) {
   try {
     const std::shared_ptr<ICfgStorage> cfg = std::make_shared<TCfgStorage>();
     cfg->LoadFromFile(paths.SettingsFile.string());
@@ -65,11 +40,8 @@ std::string LoadSettings(const TTuvaSettingsPaths& paths, TTuvaViewState& state,
     const std::string entry = EntryName(state.FileName);
     if (entry.empty()) return "";
 
-    ForEachSwitch(state.Settings,
-                  [&](const char* key, bool& value) { value = cfg->ReadBoolean(entry, key, true); });
-    ForEachOptInSwitch(state.Settings, [&](const char* key, bool& value) {
-      value = cfg->ReadBoolean(entry, key, false);
-    });
+    for (const TTuvaSwitch& sw : kTuvaSwitches)
+      state.Settings.*sw.Field = cfg->ReadBoolean(entry, sw.Key, !sw.OptIn);
     state.Proj.Center.Y = cfg->ReadFloat(entry, "CenterY", 0);
     state.Proj.Center.X = cfg->ReadFloat(entry, "CenterX", 0);
     state.Proj.Center.H = cfg->ReadFloat(entry, "CenterH", 0);
@@ -95,10 +67,8 @@ std::string SaveSettings(const TTuvaSettingsPaths& paths, const TTuvaViewState& 
     const std::string entry = EntryName(state.FileName);
     cfg->WriteString(kWorking, kFileName, entry);
     if (!state.FileName.empty()) {
-      TTuvaPaintSettings switches = state.Settings;
-      auto write = [&](const char* key, bool& value) { cfg->WriteBoolean(entry, key, value); };
-      ForEachSwitch(switches, write);
-      ForEachOptInSwitch(switches, write);
+      for (const TTuvaSwitch& sw : kTuvaSwitches)
+        cfg->WriteBoolean(entry, sw.Key, state.Settings.*sw.Field);
       cfg->WriteFloat(entry, "CenterY", state.Proj.Center.Y, 3);
       cfg->WriteFloat(entry, "CenterX", state.Proj.Center.X, 3);
       cfg->WriteFloat(entry, "CenterH", state.Proj.Center.H, 3);

@@ -24,10 +24,10 @@ std::string Coord(const TMapCoordF3d& c) {
   return Fixed3(c.Y) + " " + Fixed3(c.X) + " " + Fixed3(c.H);
 }
 
-int RunInfo(const std::vector<std::string>& args) {
-  if (args.size() != 1) return CliUsage();
+int RunInfo(TCliArgs& args) {
+  if (!args.Parse({}, 1)) return kExitUsage;
   TCliModel model;
-  if (const int status = LoadCliModel(args[0], model); status != kExitOk) return status;
+  if (const int status = LoadCliModel(args, model); status != kExitOk) return status;
   const TTuvaFile& f = model.File;
   size_t vertices = 0;
   for (const TPolyline& pl : f.Polylines) vertices += pl.Coords.size();

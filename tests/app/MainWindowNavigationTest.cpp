@@ -64,53 +64,48 @@ TEST_F(MainWindowTest, MenusCarryTheirShortCutsAndTicks) {
 
 TEST_F(MainWindowTest, EachDisplaySwitchFollowsItsTick) {
   auto w = Start();
-  using THandler = void (TTuvalindMainDlg::*)();
   const struct {
-    QAction* Item;
+    const char* Caption;
     bool TTuvaPaintSettings::*Switch;
-    THandler Handler;
   } items[] = {
-      {w->KvadrMnu, &TTuvaPaintSettings::Kvadr, &TTuvalindMainDlg::KvadrMnuClick},
-      {w->SourSystemMnu, &TTuvaPaintSettings::SourSystem, &TTuvalindMainDlg::SourSystemMnuClick},
-      {w->SitMnu, &TTuvaPaintSettings::Sit, &TTuvalindMainDlg::SitMnuClick},
-      {w->PrumetMnu, &TTuvaPaintSettings::Prumet, &TTuvalindMainDlg::PrumetMnuClick},
-      {w->OblastiMnu, &TTuvaPaintSettings::Oblasti, &TTuvalindMainDlg::OblastiMnuClick},
-      {w->BodyMnu, &TTuvaPaintSettings::Body, &TTuvalindMainDlg::BodyMnuClick},
-      {w->JmenaBoduMnu, &TTuvaPaintSettings::JmenaBodu, &TTuvalindMainDlg::JmenaBoduMnuClick},
-      {w->PopiskyBoduMnu, &TTuvaPaintSettings::PopiskyBodu, &TTuvalindMainDlg::PopiskyBoduMnuClick},
-      {w->PovrchMnu, &TTuvaPaintSettings::Povrch, &TTuvalindMainDlg::PovrchMnuClick},
-      {w->MeritkoMnu, &TTuvaPaintSettings::Meritko, &TTuvalindMainDlg::MeritkoMnuClick},
-      {w->RuziceMnu, &TTuvaPaintSettings::Ruzice, &TTuvalindMainDlg::RuziceMnuClick},
-      {w->BezPrekryvuMnu, &TTuvaPaintSettings::BezPrekryvu, &TTuvalindMainDlg::BezPrekryvuMnuClick},
-      {w->VyskoveMnu, &TTuvaPaintSettings::Vyskove, &TTuvalindMainDlg::VyskoveMnuClick},
-      {w->AutoSitMnu, &TTuvaPaintSettings::AutoSit, &TTuvalindMainDlg::AutoSitMnuClick},
+      {"Obalový kvádr", &TTuvaPaintSettings::Kvadr},
+      {"Souřadnicový systém", &TTuvaPaintSettings::SourSystem},
+      {"Souřadnicová síť ve stínu", &TTuvaPaintSettings::Sit},
+      {"Průmět spojnic do stínu", &TTuvaPaintSettings::Prumet},
+      {"Popisky oblastí", &TTuvaPaintSettings::Oblasti},
+      {"Zvýraznit body", &TTuvaPaintSettings::Body},
+      {"Čísla bodů", &TTuvaPaintSettings::JmenaBodu},
+      {"Popisky bodů", &TTuvaPaintSettings::PopiskyBodu},
+      {"Vrstevnice a detaily povrchu", &TTuvaPaintSettings::Povrch},
+      {"Měřítko", &TTuvaPaintSettings::Meritko},
+      {"Mapová růžice", &TTuvaPaintSettings::Ruzice},
+      {"Popisky bez překrývání", &TTuvaPaintSettings::BezPrekryvu},
+      {"Barvy podle výšky", &TTuvaPaintSettings::Vyskove},
+      {"Přizpůsobit mřížku", &TTuvaPaintSettings::AutoSit},
   };
   for (const auto& k : items) {
+    QAction* item = Entry(w->SettingsMnu, k.Caption);
+    ASSERT_NE(item, nullptr) << k.Caption;
     // The eleven start on, the three opt-in switches off.
     const TTuvaPaintSettings before = w->FSettings;
     const bool was = before.*k.Switch;
-    k.Item->trigger();
-    EXPECT_EQ(w->FSettings.*k.Switch, !was) << k.Item->text().toStdString();
-    EXPECT_EQ(k.Item->isChecked(), !was);
+    item->trigger();
+    EXPECT_EQ(w->FSettings.*k.Switch, !was) << k.Caption;
+    EXPECT_EQ(item->isChecked(), !was);
     for (const auto& other : items)
-      if (other.Item != k.Item) {
+      if (other.Switch != k.Switch) {
         EXPECT_EQ(w->FSettings.*other.Switch, before.*other.Switch);
       }
-    k.Item->trigger();
+    item->trigger();
     EXPECT_EQ(w->FSettings.*k.Switch, was);
-    // The named handler copies its own item's tick, whoever calls it.
-    k.Item->setChecked(false);
-    ((*w).*k.Handler)();
-    EXPECT_FALSE(w->FSettings.*k.Switch) << k.Item->text().toStdString();
-    k.Item->setChecked(true);
-    ((*w).*k.Handler)();
-    EXPECT_TRUE(w->FSettings.*k.Switch);
   }
-  w->SitMnu->trigger();
-  w->RuziceMnu->trigger();
+  QAction* sit = Entry(w->SettingsMnu, "Souřadnicová síť ve stínu");
+  QAction* ruzice = Entry(w->SettingsMnu, "Mapová růžice");
+  sit->trigger();
+  ruzice->trigger();
   w->AllSettingsMnu->trigger();
   EXPECT_TRUE(w->FSettings.Sit && w->FSettings.Ruzice);
-  EXPECT_TRUE(w->SitMnu->isChecked() && w->RuziceMnu->isChecked());
+  EXPECT_TRUE(sit->isChecked() && ruzice->isChecked());
 }
 
 TEST_F(MainWindowTest, ProjectionCommandsStepStopAndKeepLimits) {

@@ -40,6 +40,11 @@ bool TBoxGrid::Overlaps(const TRectF& box, int c0, int c1, int r0, int r1) const
   return false;
 }
 
+bool TBoxGrid::Free(const TRectF& box) {
+  if (FHeads.empty()) Reset(0, 0);
+  return !Overlaps(box, Column(box.Left), Column(box.Right), Row(box.Top), Row(box.Bottom));
+}
+
 bool TBoxGrid::TryTake(const TRectF& box) {
   // Two boxes that overlap share a point, and the cell of that point lies in
   // the cell range of each: clamping to the border keeps that true outside.

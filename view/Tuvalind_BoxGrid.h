@@ -18,6 +18,8 @@ class TBoxGrid {
   // takes nothing. A box may reach beyond the canvas: the cells at the border
   // stand for everything beyond it.
   bool TryTake(const TRectF& box);
+  // Whether the box overlaps no box taken so far; takes nothing.
+  bool Free(const TRectF& box);
 
   size_t Count() const { return FBoxes.size(); }
 

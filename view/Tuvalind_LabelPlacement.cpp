@@ -67,6 +67,12 @@ void TLabelPlacement::Offer(TCanvas& canvas, const TElement& e, size_t i, TPoint
                             const TTuvaPaintSettings& s) {
   auto take = [&](TPointF at, std::string_view text, float size) {
     if (text.empty() || !LabelAnchorOnCanvas(at, canvas.Width(), canvas.Height())) return false;
+    // The first pixel column of the box is inside every box the text can have:
+    // where that is taken already, the text need not be measured at all. In a
+    // dense view most labels end here.
+    canvas.SetFontSize(size);
+    canvas.SetFontStyle(fsNone);
+    if (!FGrid.Free({at.X, at.Y, at.X + 1, at.Y + canvas.TextHeight(text)})) return false;
     const TRectF box = LabelBoxAt(canvas, at, text, size);
     return LabelBoxOnCanvas(box) && FGrid.TryTake(box);
   };

@@ -28,6 +28,11 @@ TEST(BoxGrid, TakesBoxesThatOverlapNothingTakenBefore) {
   EXPECT_TRUE(g.TryTake({120, 40, 250, 190}));  // spans many cells
   EXPECT_FALSE(g.TryTake({200, 100, 210, 110}));
   EXPECT_EQ(g.Count(), 4u);
+  // Asking takes nothing.
+  EXPECT_FALSE(g.Free({49, 21, 50, 33}));
+  EXPECT_TRUE(g.Free({260, 10, 290, 30}));
+  EXPECT_TRUE(g.Free({260, 10, 290, 30}));
+  EXPECT_EQ(g.Count(), 4u);
 }
 
 TEST(BoxGrid, BoxesBeyondTheCanvasStillMeetEachOther) {

@@ -4,7 +4,8 @@
 // station nearest the viewer outwards) and each label is kept only when its
 // box overlaps no label kept before it. Labels of equal depth are taken in the
 // order of their texts and positions, so the same view always keeps the same
-// labels, whatever order the depth sort left equal elements in.
+// labels, whatever order the depth sort left equal elements in. The kept
+// labels are drawn after all elements, so nothing nearer covers them.
 #pragma once
 
 #include <cstdint>

@@ -48,9 +48,12 @@ class TElementPainter {
 
   // e is element i of the list being drawn.
   void Draw(const TElement& e, size_t i) {
+    // Labels that must not overlap are drawn after all elements (Labels), so
+    // that nothing nearer covers the labels that were kept.
     switch (e.ElementType) {
       case etMainPoint:
-        MainPoint(e, i);
+        if (FS.Body) Cross(P(e.Origin));
+        if (!FPlacement) Labels(e, i);
         break;
       case etMainLine: {
         const bool sel = FS.SelSection >= 0 && e.Section == FS.SelSection;
@@ -60,8 +63,7 @@ class TElementPainter {
         break;
       }
       case etMainSection:
-        if (FS.Oblasti && Keeps(i, &TLabelPlacement::KeepsName))
-          LabelBox(P(e.Origin), e.Text, kSectionLabelSize);
+        if (!FPlacement) Labels(e, i);
         break;
       case etSkinArea: {
         const TPointF quad[4] = {P(e.P1), P(e.P2), P(e.P3), P(e.P4)};
@@ -80,6 +82,22 @@ class TElementPainter {
     }
   }
 
+  // The labels of element i: a section's label, a station's name and caption.
+  void Labels(const TElement& e, size_t i) {
+    if (e.ElementType == etMainSection) {
+      if (FS.Oblasti && Keeps(i, &TLabelPlacement::KeepsName))
+        LabelBox(P(e.Origin), e.Text, kSectionLabelSize);
+      return;
+    }
+    if (e.ElementType != etMainPoint || (!FS.JmenaBodu && !FS.PopiskyBodu)) return;
+    const TPointF p = P(e.Origin);
+    if (FS.JmenaBodu && Keeps(i, &TLabelPlacement::KeepsName))
+      LabelBox(p, e.Name, kStationLabelSize);
+    if (FS.PopiskyBodu && Keeps(i, &TLabelPlacement::KeepsCaption))
+      LabelBox(FPlacement ? TLabelPlacement::CaptionAnchor(FCanvas, p, e, FS) : p, e.Text,
+               kStationLabelSize);
+  }
+
  private:
   static constexpr float kOpacity = 1.0f;
 
@@ -91,23 +109,14 @@ class TElementPainter {
     return !FPlacement || (FPlacement->*kept)(i);
   }
 
-  void MainPoint(const TElement& e, size_t i) {
-    if (!FS.Body && !FS.JmenaBodu && !FS.PopiskyBodu) return;
-    const TPointF p = P(e.Origin);
-    if (FS.Body) {
-      // One-pixel strokes along pixel centres cover whole pixels: the cross
-      // stays crisp red instead of smearing over two rows and columns. The
-      // arms reach 2 pixels before the point's pixel and 3 after it.
-      const float x = std::floor(p.X), y = std::floor(p.Y);
-      SetStroke(FCanvas, kRed, 1);
-      FCanvas.DrawLine({x - 2, y + 0.5f}, {x + 4, y + 0.5f}, kOpacity);
-      FCanvas.DrawLine({x + 0.5f, y - 2}, {x + 0.5f, y + 4}, kOpacity);
-    }
-    if (FS.JmenaBodu && Keeps(i, &TLabelPlacement::KeepsName))
-      LabelBox(p, e.Name, kStationLabelSize);
-    if (FS.PopiskyBodu && Keeps(i, &TLabelPlacement::KeepsCaption))
-      LabelBox(FPlacement ? TLabelPlacement::CaptionAnchor(FCanvas, p, e, FS) : p, e.Text,
-               kStationLabelSize);
+  // One-pixel strokes along pixel centres cover whole pixels: the cross stays
+  // crisp red instead of smearing over two rows and columns. The arms reach 2
+  // pixels before the point's pixel and 3 after it.
+  void Cross(TPointF p) {
+    const float x = std::floor(p.X), y = std::floor(p.Y);
+    SetStroke(FCanvas, kRed, 1);
+    FCanvas.DrawLine({x - 2, y + 0.5f}, {x + 4, y + 0.5f}, kOpacity);
+    FCanvas.DrawLine({x + 0.5f, y - 2}, {x + 0.5f, y + 4}, kOpacity);
   }
 
   // A text on a box of the background colour, its top-left corner at p. An
@@ -201,6 +210,9 @@ bool TuvaPaint(TCanvas& Canvas, TElements& Elements, const TMapCube3d& Bounds,
   const THeightScale heights(Bounds);
   TElementPainter painter(Canvas, t, Settings, placement, Settings.Vyskove ? &heights : nullptr);
   for (size_t i = 0; i < Elements.size(); ++i) painter.Draw(Elements[i], i);
+  if (placement)
+    for (size_t i = 0; i < Elements.size(); ++i)
+      if (placement->KeepsName(i) || placement->KeepsCaption(i)) painter.Labels(Elements[i], i);
 
   if (Settings.Prumet && vert < 0) overlays.FloorProjection(Elements, Settings.Povrch);
   if (Settings.Kvadr) overlays.BoundingBox(TOverlayPass::Front);

@@ -196,4 +196,36 @@ TEST(LabelPlacement, CaptionSitsBelowTheNameWhenLabelsMustNotOverlap) {
   EXPECT_EQ(all[0].Box.Top, all[1].Box.Top);
 }
 
+TEST(LabelPlacement, KeptLabelsAreDrawnOverEverythingNearer) {
+  TElement station;
+  station.ElementType = etMainPoint;
+  station.Origin = station.P1 = {0, 0, 0};
+  station.Name = "A1";
+  TElement shot;  // nearer the eye, right across the label
+  shot.ElementType = etMainLine;
+  shot.P1 = {-2, 1, 5};
+  shot.P2 = {-2, -1, 5};
+  shot.Origin = {-2, 0, 5};
+  TTuvaPaintSettings s = LabelsOnly(true);
+  TRecordingCanvas c(400, 300);
+  TElements els = {station, shot};
+  TuvaPaint(c, els, TMapCube3d(), Plan(4), s);
+  int line = -1, label = -1;
+  for (size_t k = 0; k < c.Calls.size(); ++k) {
+    if (c.Calls[k].What == TCanvasCall::kLine) line = static_cast<int>(k);
+    if (c.Calls[k].What == TCanvasCall::kText) label = static_cast<int>(k);
+  }
+  ASSERT_GE(line, 0);
+  EXPECT_GT(label, line);
+  // Without the switch the nearer shot is drawn over the label, as always.
+  s.BezPrekryvu = false;
+  TRecordingCanvas plain(400, 300);
+  TuvaPaint(plain, els, TMapCube3d(), Plan(4), s);
+  for (size_t k = 0; k < plain.Calls.size(); ++k) {
+    if (plain.Calls[k].What == TCanvasCall::kLine) line = static_cast<int>(k);
+    if (plain.Calls[k].What == TCanvasCall::kText) label = static_cast<int>(k);
+  }
+  EXPECT_LT(label, line);
+}
+
 }  // namespace

@@ -155,6 +155,8 @@ class TTuvalindMainDlg : public QMainWindow {
   void SaveSettings();
   void Repaint();
   void StopAnimations();
+  // Stops the animations, applies the change to the view and shows it.
+  void ViewCommand(void (*change)(TTuvaProjection&));
   // After a failed load or import: no model open, the window shown as after a
   // failed load at start-up.
   void ShowEmptyModel();

@@ -160,65 +160,26 @@ void TTuvalindMainDlg::StopAnimations() {
   RotateMnu->setChecked(false);  // the tick shows at once that rotation stopped
 }
 
-void TTuvalindMainDlg::UpMnuClick() {
+// A "Projekce" command: the animations stop, the view changes and is shown.
+void TTuvalindMainDlg::ViewCommand(void (*change)(TTuvaProjection&)) {
   StopAnimations();
-  StepUp(FProj);
+  change(FProj);
   Repaint();
   UpdateStatus();
 }
 
-void TTuvalindMainDlg::DownMnuClick() {
-  StopAnimations();
-  StepDown(FProj);
-  Repaint();
-  UpdateStatus();
-}
-
-void TTuvalindMainDlg::LeftClick() {
-  StopAnimations();
-  StepLeft(FProj);
-  Repaint();
-  UpdateStatus();
-}
-
-void TTuvalindMainDlg::RightMnuClick() {
-  StopAnimations();
-  StepRight(FProj);
-  Repaint();
-  UpdateStatus();
-}
-
-void TTuvalindMainDlg::ZoomInMnuClick() {
-  StopAnimations();
-  StepZoomIn(FProj);
-  Repaint();
-  UpdateStatus();
-}
-
-void TTuvalindMainDlg::ZoomOutMnuClick() {
-  StopAnimations();
-  StepZoomOut(FProj);
-  Repaint();
-  UpdateStatus();
-}
+void TTuvalindMainDlg::UpMnuClick() { ViewCommand(StepUp); }
+void TTuvalindMainDlg::DownMnuClick() { ViewCommand(StepDown); }
+void TTuvalindMainDlg::LeftClick() { ViewCommand(StepLeft); }
+void TTuvalindMainDlg::RightMnuClick() { ViewCommand(StepRight); }
+void TTuvalindMainDlg::ZoomInMnuClick() { ViewCommand(StepZoomIn); }
+void TTuvalindMainDlg::ZoomOutMnuClick() { ViewCommand(StepZoomOut); }
+void TTuvalindMainDlg::PudorysMnuClick() { ViewCommand(PlanView); }
+void TTuvalindMainDlg::BokorysMnuClick() { ViewCommand(SideView); }
 
 void TTuvalindMainDlg::CelyModelMnuClick() {
   StopAnimations();
   FitWhole(FProj, FBounds, PaintBox->width(), PaintBox->height());
-  Repaint();
-  UpdateStatus();
-}
-
-void TTuvalindMainDlg::PudorysMnuClick() {
-  StopAnimations();
-  PlanView(FProj);
-  Repaint();
-  UpdateStatus();
-}
-
-void TTuvalindMainDlg::BokorysMnuClick() {
-  StopAnimations();
-  SideView(FProj);
   Repaint();
   UpdateStatus();
 }

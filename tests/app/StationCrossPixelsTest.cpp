@@ -6,14 +6,13 @@
 #include <QColor>
 #include <QImage>
 
+#include "SwitchesOff.h"
 #include "Tuvalind_Render.h"
 
 namespace {
 
 TEST(StationCross, CrispRedPixelsOnTheStationsRowAndColumn) {
-  TTuvaPaintSettings s;
-  s.Kvadr = s.SourSystem = s.Sit = s.Prumet = s.Oblasti = s.JmenaBodu = s.PopiskyBodu = s.Povrch =
-      s.Meritko = s.Ruzice = false;
+  TTuvaPaintSettings s = SwitchesOff();
   s.Body = true;
   TTuvaProjection plan;
   plan.Zoom = 1;

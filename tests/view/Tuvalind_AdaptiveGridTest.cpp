@@ -9,14 +9,13 @@
 
 #include "R_Locale.h"
 #include "RecordingCanvas.h"
+#include "SwitchesOff.h"
 #include "Tuvalind_Paint.h"
 
 namespace {
 
 TTuvaPaintSettings GridOnly() {
-  TTuvaPaintSettings s;
-  s.Kvadr = s.SourSystem = s.Prumet = s.Body = s.Oblasti = s.JmenaBodu = s.PopiskyBodu = s.Povrch =
-      s.Meritko = s.Ruzice = false;
+  TTuvaPaintSettings s = SwitchesOff();
   s.Sit = s.AutoSit = true;
   return s;
 }

@@ -6,6 +6,7 @@
 
 #include "R_Locale.h"
 #include "RecordingCanvas.h"
+#include "SwitchesOff.h"
 #include "Tuvalind_Paint.h"
 
 namespace {
@@ -51,9 +52,7 @@ TElement Shot(double h1, double h2, int section) {
 }
 
 TEST(HeightColors, ShotsAndWallsTakeTheColourOfTheirHeightAndALegendIsDrawn) {
-  TTuvaPaintSettings s;
-  s.Kvadr = s.SourSystem = s.Sit = s.Prumet = s.Body = s.Oblasti = s.JmenaBodu = s.PopiskyBodu =
-      s.Povrch = s.Meritko = s.Ruzice = false;
+  TTuvaPaintSettings s = SwitchesOff();
   s.Vyskove = true;
   s.SelSection = 2;
   TElement wall;

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "RecordingCanvas.h"
+#include "SwitchesOff.h"
 #include "Tuvalind_Paint.h"
 
 namespace {
@@ -49,8 +50,7 @@ TEST(BoxGrid, BoxesBeyondTheCanvasStillMeetEachOther) {
 }
 
 TTuvaPaintSettings LabelsOnly(bool bezPrekryvu) {
-  TTuvaPaintSettings s;
-  s.Kvadr = s.SourSystem = s.Sit = s.Prumet = s.Body = s.Povrch = s.Meritko = s.Ruzice = false;
+  TTuvaPaintSettings s = SwitchesOff();
   s.Oblasti = s.JmenaBodu = s.PopiskyBodu = true;
   s.BezPrekryvu = bezPrekryvu;
   return s;

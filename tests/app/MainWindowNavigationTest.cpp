@@ -46,7 +46,7 @@ TEST_F(MainWindowTest, MenusCarryTheirShortCutsAndTicks) {
   EXPECT_EQ(Captions(w->ProjMnu),
             (std::vector<std::string>{"Rotovat", "-", "Nahoru", "Dolů", "Doleva", "Doprava",
                                       "Zvětšit", "Zmenšit", "-", "Celý model", "Půdorys", "Bokorys",
-                                      "-", "Zahájit novou animaci"}));
+                                      "-", "Zahájit novou animaci", "-", "Najít bod…"}));
   EXPECT_EQ(Captions(w->SettingsMnu),
             (std::vector<std::string>{
                 "Obalový kvádr", "Souřadnicový systém", "Souřadnicová síť ve stínu",

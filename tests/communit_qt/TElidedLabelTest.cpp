@@ -34,6 +34,12 @@ TEST(ElidedLabel, LongTextIsCutAndTheWindowKeepsItsSize) {
   EXPECT_EQ(window.size(), size);
   EXPECT_EQ(window.minimumSizeHint().width(), least);
 
+  // Every line is cut on its own.
+  label->SetFullText(longText + "\nbod: B2");
+  EXPECT_TRUE(label->text().endsWith("\nbod: B2")) << label->text().toStdString();
+  EXPECT_TRUE(label->text().section('\n', 0, 0).endsWith(QChar(0x2026)));
+  label->SetFullText(longText);
+
   // A wider window shows more of it; wide enough, all of it.
   window.resize(600, 40);
   QApplication::processEvents();

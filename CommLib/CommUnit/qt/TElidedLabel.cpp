@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QStringList>
 
 TElidedLabel::TElidedLabel(QWidget* parent) : TElidedLabel(QString(), parent) {}
 
@@ -34,7 +35,11 @@ void TElidedLabel::changeEvent(QEvent* event) {
 }
 
 void TElidedLabel::Elide() {
+  // Each line is cut on its own.
   const int room = contentsRect().width();
-  const QString shown = QFontMetrics(font()).elidedText(FFull, Qt::ElideRight, room);
+  const QFontMetrics metrics(font());
+  QStringList lines = FFull.split('\n');
+  for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, room);
+  const QString shown = lines.join('\n');
   if (shown != text()) setText(shown);
 }

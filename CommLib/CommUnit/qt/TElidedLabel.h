@@ -1,5 +1,5 @@
-// A one-line label for status lines: a text longer than the label is cut at
-// the end with "…" instead of widening the label, so a long station name can
+// A label for status lines: each line of a text longer than the label is cut
+// at its end with "…" instead of widening the label, so a long station name can
 // never make its window grow or its layout jump.
 #pragma once
 

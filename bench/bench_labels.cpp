@@ -1,8 +1,9 @@
 // Labels without overlap on a synthetic survey of about 34 000 stations (11 400
 // survey stations with two wall stations each, some 200 sections), in the
 // 1004 × 564 paint box of the viewer, seen whole as the opening view ends,
-// with station names, captions and section labels on. Three runs: a frame
-// with every label drawn, the same frame with BezPrekryvu on, and a bare
+// with station names, captions and section labels on. Four runs: a frame
+// with every label drawn, the same frame with BezPrekryvu on, the frame with
+// no labels at all (what the placement adds is the difference), and a bare
 // QPainter loop that draws the same shots and every label box the plain way
 // (measure, fill, draw the text). The figures asked for: the frame with
 // BezPrekryvu against the frame with all labels (below 1: leaving labels out
@@ -60,10 +61,12 @@ TSurvey& Survey() {
   return s;
 }
 
-TTuvaPaintSettings Labels(bool bezPrekryvu) {
+// 0: every label, 1: labels without overlap, 2: no labels.
+TTuvaPaintSettings Labels(int64_t which) {
   TTuvaPaintSettings s;
   s.Kvadr = s.SourSystem = s.Sit = s.Prumet = s.Povrch = s.Ruzice = false;
-  s.BezPrekryvu = bezPrekryvu;
+  s.BezPrekryvu = which == 1;
+  if (which == 2) s.JmenaBodu = s.PopiskyBodu = s.Oblasti = false;
   return s;
 }
 
@@ -71,7 +74,7 @@ void BM_Frame(benchmark::State& state) {
   TSurvey& survey = Survey();
   QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
   TQtCanvas canvas(&image);  // lives across frames, as in the viewer
-  const TTuvaPaintSettings settings = Labels(state.range(0) != 0);
+  const TTuvaPaintSettings settings = Labels(state.range(0));
   TTuvaProjection proj = survey.Proj;
   TuvaPaint(canvas, survey.Elements, survey.File.Bounds, proj, settings);
   for (auto _ : state) {
@@ -129,6 +132,7 @@ void BM_BareQPainter(benchmark::State& state) {
 
 BENCHMARK(BM_Frame)->Arg(0)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->Arg(2)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareQPainter)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -141,10 +145,12 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double all = reporter.Seconds("BM_Frame/0");
   const double kept = reporter.Seconds("BM_Frame/1");
+  const double none = reporter.Seconds("BM_Frame/2");
   const double bare = reporter.Seconds("BM_BareQPainter");
   PrintRatio("frame with BezPrekryvu / frame with all labels", all > 0 ? kept / all : 0, 1, true);
   std::printf("frame with BezPrekryvu / bare QPainter loop of all labels: %.3f\n",
               bare > 0 ? kept / bare : 0);
+  std::printf("frame without labels / frame with BezPrekryvu: %.3f\n", kept > 0 ? none / kept : 0);
   benchmark::Shutdown();
   return 0;
 }

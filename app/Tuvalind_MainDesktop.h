@@ -11,6 +11,7 @@
 
 #include "I_Canvas.h"
 #include "T_Transformation3d.h"
+#include "Tuvalind_ExportDialog.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_Navigation.h"
 
@@ -35,6 +36,8 @@ class TTuvalindMainDlg : public QMainWindow {
   // answer it.
   using TOpenDialog = std::function<std::string()>;
   void SetOpenDialog(TOpenDialog dialog) { FOpenDialog = std::move(dialog); }
+  // The save dialog of "Exportovat…", replaceable in the same way.
+  void SetExportDialog(TExportDialog dialog) { FExportDialog = std::move(dialog); }
 
   // The data folder (program folder + "Data/"), computed on every use.
   std::string WorkDir() const;
@@ -52,6 +55,7 @@ class TTuvalindMainDlg : public QMainWindow {
   void SelectSetionClick(QAction* sender);
   // "Vybrat sekci…": the section chooser of a survey with many sections.
   void SectionChooserClick();
+  void ExportMnuClick();
 
   // Navigation: mouse, wheel, pinch, double click and the timer.
   void PaintBoxMouseDown(float X, float Y);
@@ -109,6 +113,7 @@ class TTuvalindMainDlg : public QMainWindow {
   QMenu* OpenMenu = nullptr;
   QMenu* DeleteMnu = nullptr;
   QAction* ImportMnu = nullptr;
+  QAction* ExportMnu = nullptr;
   QMenu* SectionsMnu = nullptr;
   QMenu* ProjMnu = nullptr;
   QAction* RotateMnu = nullptr;
@@ -167,6 +172,7 @@ class TTuvalindMainDlg : public QMainWindow {
 
   std::string FProgramFile;
   TOpenDialog FOpenDialog;
+  TExportDialog FExportDialog;
   std::unique_ptr<TQtCanvas> FCanvas;  // the paint box's canvas, kept for prepared texts
   bool FShown = false;
 };

@@ -55,7 +55,8 @@ TEST_F(MainWindowTest, MenusCarryTheirShortCutsAndTicks) {
                 "Popisky bez překrývání", "Barvy podle výšky", "Přizpůsobit mřížku", "-",
                 "Zaponout všechno"}));
   EXPECT_EQ(Captions(w->FileMnu),
-            (std::vector<std::string>{"Otevřít soubor ", "Odebrat soubor", "Importovat soubor"}));
+            (std::vector<std::string>{"Otevřít soubor ", "Odebrat soubor", "Importovat soubor",
+                                      "Exportovat…"}));
   EXPECT_EQ(Captions(w->InfoMnu),
             (std::vector<std::string>{"Měřický zápisník", "Statistika", "Tektonická analýza", "-",
                                       "O souboru", "O aplikaci"}));

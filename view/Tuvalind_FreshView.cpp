@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "R_SurveyGeometry.h"
+#include "Tuvalind_Overlays.h"
 
 namespace {
 
@@ -13,15 +14,18 @@ constexpr double kDegToRad = 3.141592653589793 / 180;
 // A length of the bounds, or 0 where the bounds hold no finite extent.
 double Extent(double v) { return v > 0 && std::isfinite(v) ? v : 0; }
 
-// The canvas extents of the bounds at zoom 1, the largest over every horizontal
-// angle: across, the plan diagonal; up and down, the plan diagonal
-// foreshortened by the tilt plus the height.
+// The canvas extents at zoom 1 of the bounds with the box drawn around them,
+// the largest over every horizontal angle: across, the plan diagonal; up and
+// down, the plan diagonal foreshortened by the tilt plus the height.
 struct TSpan {
   double Across, Down;
 };
 TSpan SpanAtZoomOne(const TMapCube3d& Bounds, double Vert) {
-  const double d = Extent(Distance2D(Bounds.P1, Bounds.P2));
-  const double h = Extent(Bounds.P2.H - Bounds.P1.H);
+  const double m = 2 * OverlayBoxMargin;
+  const double dy = Extent(Bounds.P2.Y - Bounds.P1.Y) + m,
+               dx = Extent(Bounds.P2.X - Bounds.P1.X) + m;
+  const double d = std::hypot(dy, dx);
+  const double h = Extent(Bounds.P2.H - Bounds.P1.H) + m;
   const double v = Vert * kDegToRad;
   return {d, d * std::fabs(std::sin(v)) + h * std::fabs(std::cos(v))};
 }

@@ -26,8 +26,9 @@ inline constexpr double FreshViewVert = 10;
 // The plan diagonal of the bounds as the animation sees it: at least 20 m.
 double ZoomAniExtent(const TMapCube3d& Bounds);
 
-// Whether the bounds, centred in a canvas of the size and seen at the zoom and
-// the vertical angle, lie wholly inside it from every horizontal angle.
+// Whether the bounds with the box the overlays draw around them, centred in a
+// canvas of the size and seen at the zoom and the vertical angle, lie wholly
+// inside it from every horizontal angle.
 bool SurveyFits(const TMapCube3d& Bounds, double Zoom, int Width, int Height, double Vert);
 
 // The zoom a fresh view starts its animation at: 1 pixel per metre for a

@@ -81,12 +81,12 @@ TOverlays::TOverlays(TCanvas& canvas, const TTransformation3d& t, const TMapCube
       FW(canvas.Width()),
       FH(canvas.Height()),
       FViewIndex(OverlayViewIndex(projection.Hor, projection.Vert)),
-      FY0(bounds.P1.Y - 5),
-      FY1(bounds.P2.Y + 5),
-      FX0(bounds.P1.X - 5),
-      FX1(bounds.P2.X + 5),
-      FH0(bounds.P1.H - 5),
-      FH1(bounds.P2.H + 5) {
+      FY0(bounds.P1.Y - OverlayBoxMargin),
+      FY1(bounds.P2.Y + OverlayBoxMargin),
+      FX0(bounds.P1.X - OverlayBoxMargin),
+      FX1(bounds.P2.X + OverlayBoxMargin),
+      FH0(bounds.P1.H - OverlayBoxMargin),
+      FH1(bounds.P2.H + OverlayBoxMargin) {
   const double m =
       std::min({bounds.P2.X - bounds.P1.X, bounds.P2.H - bounds.P1.H, bounds.P2.Y - bounds.P1.Y});
   FL = m / 4 + 10;

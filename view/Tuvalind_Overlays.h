@@ -24,6 +24,10 @@ inline constexpr bool InViewSet(TViewSet s, int index) { return (s >> index) & 1
 
 enum class TOverlayPass { Rear, Front };
 
+// The overlays draw around the model's box grown by this many metres on every
+// side.
+inline constexpr double OverlayBoxMargin = 5;
+
 // 1..4 seen from above, 5..8 from below, by the quadrant of the nearest whole
 // degree of Hor (any Hor, also negative or beyond 360, falls into its quadrant).
 int OverlayViewIndex(double Hor, double Vert);

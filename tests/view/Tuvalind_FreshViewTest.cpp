@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "R_SurveyGeometry.h"
+#include "Tuvalind_Overlays.h"
 
 namespace {
 
@@ -80,7 +81,11 @@ TEST(FreshView, EveryOpeningEndsWithTheWholeSurveyInThePaintBoxAndZoomsInToIt) {
     for (const auto& [w, h] : {std::pair{kW, kH}, std::pair{640, 900}, std::pair{300, 120}}) {
       const TTuvaProjection start = FreshViewProjection(k.Box, w, h);
       const TTuvaProjection end = FreshViewAnimated(k.Box, w, h);
-      EXPECT_TRUE(CornersInside(k.Box, end, w, h)) << w << "x" << h;
+      // The survey, and the box drawn 5 m around it.
+      const double m = OverlayBoxMargin;
+      const TMapCube3d grown =
+          Box(k.Box.P1 - TMapCoordF3d(m, m, m), k.Box.P2 + TMapCoordF3d(m, m, m));
+      EXPECT_TRUE(CornersInside(grown, end, w, h)) << w << "x" << h;
       EXPECT_TRUE(SurveyFits(k.Box, end.Zoom, w, h, end.Vert));
       // The animation zooms in to it, a visible while from below.
       EXPECT_GT(end.Zoom, start.Zoom);

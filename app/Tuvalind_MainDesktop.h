@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,15 @@ class TTuvalindMainDlg : public QMainWindow {
   void FormShow();
   void FormClose();
   void PaintBoxPaint();
+
+  // Opening a file given on the command line or by a later start: a model
+  // file (".3rk") is copied into the library, asking before it replaces a
+  // different file of the same name, and opened; a rotated traverse (".rot",
+  // ".pol") is imported as "Importovat soubor" does.
+  void OpenWith(const std::string& path);
+  // The same once no dialog is open, and the window raised; an empty path
+  // only raises the window.
+  void OpenRequested(const std::string& path);
 
   // Library commands.
   void ImportMnuClick();
@@ -154,6 +164,19 @@ class TTuvalindMainDlg : public QMainWindow {
   void CreateReportCommands();
   void CreateControls();
   void RefreshModel();
+  // Imports a rotated-traverse file into the library and shows it.
+  void ImportFile(const std::string& source);
+  // Shows a model just stored in the library (FileName set) with a fresh
+  // view and every display switch on; its remembered view, if any, belonged
+  // to the file it replaced.
+  void ShowNewEntry(TTuvaFile&& model);
+  // Before another model replaces the open one: its view is written to the
+  // settings file and a changed model is saved; false when that save failed.
+  bool LeaveOpenModel();
+  // Loads the library file `path` and shows it with its remembered view.
+  void LoadEntry(const std::string& path);
+  void OpenModelFile(const std::string& path);
+  void OpenPending();
   void BuildFileMenus();
   void BuildSectionsMenu();
   // Shows section tag (-1 the whole site) as "Sekce" does.
@@ -175,4 +198,6 @@ class TTuvalindMainDlg : public QMainWindow {
   TExportDialog FExportDialog;
   std::unique_ptr<TQtCanvas> FCanvas;  // the paint box's canvas, kept for prepared texts
   bool FShown = false;
+  std::deque<std::string> FPending;  // files handed over, waiting for open dialogs to close
+  bool FOpening = false;
 };

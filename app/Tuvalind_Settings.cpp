@@ -7,6 +7,7 @@
 
 #include "S_CfgStorage.h"
 #include "Tuvalind_Switches.h"
+#include "Tuvalind_UserFolders.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ std::string EntryName(const std::string& fileName) {
 }  // namespace
 
 TTuvaSettingsPaths SettingsPathsForProgram(const std::filesystem::path& programFile) {
+  if (const auto user = InstalledUserFolders(programFile))
+    return {user->SettingsFile, user->DataFolder};
   const std::filesystem::path folder = programFile.parent_path();
   std::filesystem::path settings = folder / programFile.stem();
   settings += ".cfg";

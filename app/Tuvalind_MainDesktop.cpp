@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "R_Messages.h"
+#include "TElidedLabel.h"
 #include "TQtCanvas.h"
 #include "Tuvalind_FileKey.h"
 #include "Tuvalind_Library.h"
@@ -75,8 +76,7 @@ void TTuvalindMainDlg::CreateControls() {
   StatusBar->setPalette(pal);
   auto* statusLayout = new QVBoxLayout(StatusBar);
   statusLayout->setContentsMargins(kStatusMargin, kStatusMargin, kStatusMargin, kStatusMargin);
-  StatusCaption = new QLabel(StatusBar);
-  StatusCaption->setTextFormat(Qt::PlainText);  // point names are shown as they are
+  StatusCaption = new TElidedLabel(StatusBar);
   statusLayout->addWidget(StatusCaption);
   layout->addWidget(StatusBar);
 
@@ -138,7 +138,8 @@ void TTuvalindMainDlg::RefreshModel() {
   FFile.Recalc();
   FElements = FFile.MakeElements();
   FBounds = FFile.Bounds;
-  if (FProj.Center.IsNull()) ApplyFreshView(FProj, FRotate, FZoomAni, FBounds);
+  if (FProj.Center.IsNull())
+    ApplyFreshView(FProj, FRotate, FZoomAni, FBounds, PaintBox->width(), PaintBox->height());
 }
 
 void TTuvalindMainDlg::ShowEmptyModel() {
@@ -184,5 +185,5 @@ void TTuvalindMainDlg::UpdateStatus() {
   std::string text = StatusText(FProj, FSettings, FFile, FMouseLastInfo);
   if (const std::string row = StationTools->StatusRow(FMouseLastInfo); !row.empty())
     text += "\n" + row;
-  StatusCaption->setText(QString::fromStdString(text));
+  StatusCaption->SetFullText(QString::fromStdString(text));
 }

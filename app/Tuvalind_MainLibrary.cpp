@@ -114,7 +114,7 @@ void TTuvalindMainDlg::ShowNewEntry(TTuvaFile&& model) {
   FFile = std::move(model);
   BuildFileMenus();
   RefreshModel();
-  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds);
+  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds, PaintBox->width(), PaintBox->height());
   FSettings = DefaultPaintSettings;
   BuildSectionsMenu();
   UpdateChecks();
@@ -132,7 +132,7 @@ void TTuvalindMainDlg::DeleteClick(QAction* sender) {
   if (SameTextIgnoringCase(path, FFile.FileName)) {
     FFile.Clear();
     RefreshModel();
-    ApplyFreshView(FProj, FRotate, FZoomAni, TMapCube3d{});
+    ApplyFreshView(FProj, FRotate, FZoomAni, TMapCube3d{}, PaintBox->width(), PaintBox->height());
     FSettings = DefaultPaintSettings;
     UpdateChecks();
     BuildSectionsMenu();
@@ -141,8 +141,9 @@ void TTuvalindMainDlg::DeleteClick(QAction* sender) {
   BuildFileMenus();
 }
 
-void TTuvalindMainDlg::SelectSetionClick(QAction* sender) {
-  const int tag = sender->data().toInt();
+void TTuvalindMainDlg::SelectSetionClick(QAction* sender) { SelectSection(sender->data().toInt()); }
+
+void TTuvalindMainDlg::SelectSection(int tag) {
   FSettings.SelSection = tag;
   if (tag >= 0 && tag < static_cast<int>(FFile.MainSections.size()))
     FProj.Center = FFile.MainSections[tag].Coord;

@@ -88,7 +88,7 @@ TScene MakeScene(int n) {
     s.Bounds.InclucePoint(e.Origin);
     s.Elements.push_back(std::move(e));
   }
-  s.Proj = FreshViewAnimated(s.Bounds, kW);
+  s.Proj = FreshViewAnimated(s.Bounds, kW, kH);
   return s;
 }
 

@@ -24,6 +24,10 @@ inline constexpr bool InViewSet(TViewSet s, int index) { return (s >> index) & 1
 
 enum class TOverlayPass { Rear, Front };
 
+// The overlays draw around the model's box grown by this many metres on every
+// side.
+inline constexpr double OverlayBoxMargin = 5;
+
 // 1..4 seen from above, 5..8 from below, by the quadrant of the nearest whole
 // degree of Hor (any Hor, also negative or beyond 360, falls into its quadrant).
 int OverlayViewIndex(double Hor, double Vert);
@@ -52,6 +56,8 @@ class TOverlays {
 
   void BoundingBox(TOverlayPass pass);
   void Grid();
+  // The grid whose spacing follows the zoom, with its caption.
+  void AdaptiveGrid(double zoom, double vert);
   void Axes(TOverlayPass pass);
   void FloorProjection(const TElements& elements, bool povrch);
   void Rose(bool beforeElements);
@@ -63,6 +69,9 @@ class TOverlays {
   void DrawBoxEdge(TViewSet set, const TMapCoordF3d& a, const TMapCoordF3d& b);
   void DrawBoxLabel(TViewSet set, const TMapCoordF3d& a, std::string_view text);
   void CenteredText(float x, float y, std::string_view text);
+  // Centred on (x, y) where the text fits there, else moved just inside the
+  // canvas.
+  void CenteredTextInside(float x, float y, std::string_view text);
 
   TCanvas& FCanvas;
   const TTransformation3d& FT;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "R_HeapSort.h"
+#include "Tuvalind_HeightColors.h"
+#include "Tuvalind_LabelPlacement.h"
 #include "Tuvalind_Overlays.h"
 
 namespace {
@@ -34,26 +36,38 @@ void SetStroke(TCanvas& c, uint32_t color, float thickness) {
 
 class TElementPainter {
  public:
-  TElementPainter(TCanvas& canvas, const TTransformation3d& t, const TTuvaPaintSettings& settings)
-      : FCanvas(canvas), FT(t), FS(settings), FW(canvas.Width()), FH(canvas.Height()) {}
+  TElementPainter(TCanvas& canvas, const TTransformation3d& t, const TTuvaPaintSettings& settings,
+                  const TLabelPlacement* placement, const THeightScale* heights)
+      : FCanvas(canvas),
+        FT(t),
+        FS(settings),
+        FPlacement(placement),
+        FHeights(heights),
+        FW(canvas.Width()),
+        FH(canvas.Height()) {}
 
-  void Draw(const TElement& e) {
+  // e is element i of the list being drawn.
+  void Draw(const TElement& e, size_t i) {
+    // Labels that must not overlap are drawn after all elements (Labels), so
+    // that nothing nearer covers the labels that were kept.
     switch (e.ElementType) {
       case etMainPoint:
-        MainPoint(e);
+        if (FS.Body) Cross(P(e.Origin));
+        if (!FPlacement) Labels(e, i);
         break;
       case etMainLine: {
         const bool sel = FS.SelSection >= 0 && e.Section == FS.SelSection;
-        SetStroke(FCanvas, sel ? kRed : kBlack, sel ? 3.0f : 1.0f);
+        const uint32_t plain = FHeights ? FHeights->ColorAt((e.P1.H + e.P2.H) / 2) : kBlack;
+        SetStroke(FCanvas, sel ? kRed : plain, sel ? 3.0f : 1.0f);
         FCanvas.DrawLine(P(e.P1), P(e.P2), kOpacity);
         break;
       }
       case etMainSection:
-        if (FS.Oblasti) LabelBox(P(e.Origin), e.Text, 12);
+        if (!FPlacement) Labels(e, i);
         break;
       case etSkinArea: {
         const TPointF quad[4] = {P(e.P1), P(e.P2), P(e.P3), P(e.P4)};
-        FCanvas.SetFillColor(e.Color);
+        FCanvas.SetFillColor(FHeights ? FHeights->WallColorAt(e.Origin.H, e.Color >> 24) : e.Color);
         FCanvas.FillPolygon(quad, 4, kOpacity);
         break;
       }
@@ -68,21 +82,41 @@ class TElementPainter {
     }
   }
 
+  // The labels of element i: a section's label, a station's name and caption.
+  void Labels(const TElement& e, size_t i) {
+    if (e.ElementType == etMainSection) {
+      if (FS.Oblasti && Keeps(i, &TLabelPlacement::KeepsName))
+        LabelBox(P(e.Origin), e.Text, kSectionLabelSize);
+      return;
+    }
+    if (e.ElementType != etMainPoint || (!FS.JmenaBodu && !FS.PopiskyBodu)) return;
+    const TPointF p = P(e.Origin);
+    if (FS.JmenaBodu && Keeps(i, &TLabelPlacement::KeepsName))
+      LabelBox(p, e.Name, kStationLabelSize);
+    if (FS.PopiskyBodu && Keeps(i, &TLabelPlacement::KeepsCaption))
+      LabelBox(FPlacement ? TLabelPlacement::CaptionAnchor(FCanvas, p, e, FS) : p, e.Text,
+               kStationLabelSize);
+  }
+
  private:
   static constexpr float kOpacity = 1.0f;
 
   TPointF P(const TMapCoordF3d& p) const { return ToScreen(FT, p, FW, FH); }
 
-  void MainPoint(const TElement& e) {
-    if (!FS.Body && !FS.JmenaBodu && !FS.PopiskyBodu) return;
-    const TPointF p = P(e.Origin);
-    if (FS.Body) {
-      SetStroke(FCanvas, kRed, 1);
-      FCanvas.DrawLine({p.X - 2, p.Y}, {p.X + 3, p.Y}, kOpacity);
-      FCanvas.DrawLine({p.X, p.Y - 2}, {p.X, p.Y + 3}, kOpacity);
-    }
-    if (FS.JmenaBodu) LabelBox(p, e.Name, 10);
-    if (FS.PopiskyBodu) LabelBox(p, e.Text, 10);
+  // Whether a label is drawn: always, unless labels must not overlap and the
+  // placement left this one out.
+  bool Keeps(size_t i, bool (TLabelPlacement::*kept)(size_t) const) const {
+    return !FPlacement || (FPlacement->*kept)(i);
+  }
+
+  // One-pixel strokes along pixel centres cover whole pixels: the cross stays
+  // crisp red instead of smearing over two rows and columns. The arms reach 2
+  // pixels before the point's pixel and 3 after it.
+  void Cross(TPointF p) {
+    const float x = std::floor(p.X), y = std::floor(p.Y);
+    SetStroke(FCanvas, kRed, 1);
+    FCanvas.DrawLine({x - 2, y + 0.5f}, {x + 4, y + 0.5f}, kOpacity);
+    FCanvas.DrawLine({x + 0.5f, y - 2}, {x + 0.5f, y + 4}, kOpacity);
   }
 
   // A text on a box of the background colour, its top-left corner at p. An
@@ -91,14 +125,12 @@ class TElementPainter {
   void LabelBox(TPointF p, const std::string& text, float size) {
     FCanvas.SetFontSize(size);
     FCanvas.SetFontStyle(fsNone);
-    // Glyphs may reach a little beyond their measured box.
-    constexpr float kInk = 4;
-    if (text.empty() || p.X > FW + kInk || p.Y > FH + kInk) {
+    if (text.empty() || !LabelAnchorOnCanvas(p, FW, FH)) {
       FCanvas.SetFillColor(kBlack);
       return;
     }
-    const TRectF r{p.X, p.Y, p.X + FCanvas.TextWidth(text), p.Y + FCanvas.TextHeight(text)};
-    if (r.Right < -kInk || r.Bottom < -kInk) {
+    const TRectF r = LabelBoxAt(FCanvas, p, text, size);
+    if (!LabelBoxOnCanvas(r)) {
       FCanvas.SetFillColor(kBlack);
       return;
     }
@@ -111,6 +143,8 @@ class TElementPainter {
   TCanvas& FCanvas;
   const TTransformation3d& FT;
   const TTuvaPaintSettings& FS;
+  const TLabelPlacement* FPlacement;  // null: every label is drawn
+  const THeightScale* FHeights;       // null: shots black, walls in their own colour
   const int FW, FH;
 };
 
@@ -160,20 +194,32 @@ bool TuvaPaint(TCanvas& Canvas, TElements& Elements, const TMapCube3d& Bounds,
   overlays.Opacity = 0.5f;
   const double vert = Projection.Vert;
   if (Settings.Kvadr) overlays.BoundingBox(TOverlayPass::Rear);
-  if (Settings.Sit) overlays.Grid();
+  if (Settings.Sit && Settings.AutoSit) overlays.AdaptiveGrid(Projection.Zoom, vert);
+  if (Settings.Sit && !Settings.AutoSit) overlays.Grid();
   if (Settings.SourSystem) overlays.Axes(TOverlayPass::Rear);
   if (Settings.Ruzice && vert < 0) overlays.Rose(true);
   if (Settings.Prumet && vert >= 0) overlays.FloorProjection(Elements, Settings.Povrch);
 
   DepthSort(Elements, t);
-  TElementPainter painter(Canvas, t, Settings);
-  for (const TElement& e : Elements) painter.Draw(e);
+  const TLabelPlacement* placement = nullptr;
+  if (Settings.BezPrekryvu) {
+    static thread_local TLabelPlacement labels;  // keeps its memory between frames
+    labels.Place(Canvas, Elements, t, Settings);
+    placement = &labels;
+  }
+  const THeightScale heights(Bounds);
+  TElementPainter painter(Canvas, t, Settings, placement, Settings.Vyskove ? &heights : nullptr);
+  for (size_t i = 0; i < Elements.size(); ++i) painter.Draw(Elements[i], i);
+  if (placement)
+    for (size_t i = 0; i < Elements.size(); ++i)
+      if (placement->KeepsName(i) || placement->KeepsCaption(i)) painter.Labels(Elements[i], i);
 
   if (Settings.Prumet && vert < 0) overlays.FloorProjection(Elements, Settings.Povrch);
   if (Settings.Kvadr) overlays.BoundingBox(TOverlayPass::Front);
   if (Settings.SourSystem) overlays.Axes(TOverlayPass::Front);
   if (Settings.Ruzice && vert > 0) overlays.Rose(false);
   if (Settings.Meritko) overlays.ScaleBar(Projection.Zoom);
+  if (Settings.Vyskove) DrawHeightLegend(Canvas, heights, 1.0f);
   Canvas.EndScene();
   return true;
 }

@@ -1,9 +1,11 @@
 // File steps of the viewer's survey library.
 #include "Tuvalind_Library.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
+#include "R_NameOrder.h"
 #include "R_TextCase.h"
 #include "Tuvalind_UserFolders.h"
 
@@ -47,6 +49,8 @@ std::vector<std::string> ListLibrary(const std::string& dataFolder) {
     if (p.extension() == ".3rk" && it->is_regular_file(entryError))
       names.push_back(p.stem().string());
   }
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return NameLess(a, b); });
   return names;
 }
 

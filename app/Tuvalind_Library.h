@@ -27,8 +27,9 @@ std::string FileNameOf(const std::string& path);
 // Equality of two paths with the letters A–Z compared without case.
 bool SameTextIgnoringCase(const std::string& a, const std::string& b);
 
-// Names of the "*.3rk" files directly in the folder, in the order the file
-// system lists them; empty when the folder cannot be listed.
+// Names of the "*.3rk" files directly in the folder, listed by name as the
+// desktop's file dialogs list them (R_NameOrder); empty when the folder cannot
+// be listed.
 std::vector<std::string> ListLibrary(const std::string& dataFolder);
 
 enum class TStoreResult { Stored, SaveFailed, ReplaceFailed };

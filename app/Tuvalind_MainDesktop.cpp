@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "R_Messages.h"
+#include "TElidedLabel.h"
 #include "TQtCanvas.h"
 #include "Tuvalind_BandedPaint.h"
 #include "Tuvalind_FileKey.h"
@@ -47,10 +48,10 @@ TTuvalindMainDlg::TTuvalindMainDlg(std::string programFile, QWidget* parent)
   FOpenDialog = [this] {
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(
-        {QString::fromUtf8("Rotovaný polygon (*.rot)"), QStringLiteral("Polygon Vespera (*.pol)")});
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-      return std::string();
+    dialog.setNameFilters({QString::fromUtf8("Rotovaný polygon (*.rot)"),
+                           QStringLiteral("Polygon Vespera (*.pol)"),
+                           QStringLiteral("Survex 3D (*.3d)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
     return dialog.selectedFiles().first().toStdString();
   };
   FExportDialog = [this](const std::string& name) { return ShowExportDialog(this, name); };
@@ -76,8 +77,7 @@ void TTuvalindMainDlg::CreateControls() {
   StatusBar->setPalette(pal);
   auto* statusLayout = new QVBoxLayout(StatusBar);
   statusLayout->setContentsMargins(kStatusMargin, kStatusMargin, kStatusMargin, kStatusMargin);
-  StatusCaption = new QLabel(StatusBar);
-  StatusCaption->setTextFormat(Qt::PlainText);  // point names are shown as they are
+  StatusCaption = new TElidedLabel(StatusBar);
   statusLayout->addWidget(StatusCaption);
   layout->addWidget(StatusBar);
 
@@ -139,7 +139,8 @@ void TTuvalindMainDlg::RefreshModel() {
   FFile.Recalc();
   FElements = FFile.MakeElements();
   FBounds = FFile.Bounds;
-  if (FProj.Center.IsNull()) ApplyFreshView(FProj, FRotate, FZoomAni, FBounds);
+  if (FProj.Center.IsNull())
+    ApplyFreshView(FProj, FRotate, FZoomAni, FBounds, PaintBox->width(), PaintBox->height());
 }
 
 void TTuvalindMainDlg::ShowEmptyModel() {
@@ -197,5 +198,5 @@ void TTuvalindMainDlg::UpdateStatus() {
   std::string text = StatusText(FProj, FSettings, FFile, FMouseLastInfo);
   if (const std::string row = StationTools->StatusRow(FMouseLastInfo); !row.empty())
     text += "\n" + row;
-  StatusCaption->setText(QString::fromStdString(text));
+  StatusCaption->SetFullText(QString::fromStdString(text));
 }

@@ -17,7 +17,7 @@
 #include "Tuvalind_Navigation.h"
 
 class QAction;
-class QLabel;
+class TElidedLabel;
 class QMenu;
 class QTimer;
 class QWidget;
@@ -64,6 +64,8 @@ class TTuvalindMainDlg : public QMainWindow {
   void OpenFileClick(QAction* sender);
   void DeleteClick(QAction* sender);
   void SelectSetionClick(QAction* sender);
+  // "Vybrat sekci…": the section chooser of a survey with many sections.
+  void SectionChooserClick();
   void ExportMnuClick();
 
   // Navigation: mouse, wheel, pinch, double click and the timer.
@@ -84,6 +86,9 @@ class TTuvalindMainDlg : public QMainWindow {
   void ZoomInMnuClick();
   void ZoomOutMnuClick();
   void ClearProjMnuClick();
+  void CelyModelMnuClick();
+  void PudorysMnuClick();
+  void BokorysMnuClick();
   void AllSettingsMnuClick();
   // A display switch follows its item's tick; index into kTuvaSwitches.
   void SwitchMnuClick(size_t index);
@@ -112,7 +117,7 @@ class TTuvalindMainDlg : public QMainWindow {
   // Controls.
   TTuvaPaintBox* PaintBox = nullptr;
   QWidget* StatusBar = nullptr;
-  QLabel* StatusCaption = nullptr;
+  TElidedLabel* StatusCaption = nullptr;  // long texts are cut, the window keeps its size
   QTimer* RotateTimer = nullptr;
 
   QMenu* FileMnu = nullptr;
@@ -130,6 +135,9 @@ class TTuvalindMainDlg : public QMainWindow {
   QAction* ZoomInMnu = nullptr;
   QAction* ZoomOutMnu = nullptr;
   QAction* ClearProjMnu = nullptr;
+  QAction* CelyModelMnu = nullptr;
+  QAction* PudorysMnu = nullptr;
+  QAction* BokorysMnu = nullptr;
   QMenu* SettingsMnu = nullptr;
   std::vector<QAction*> FSwitchItems;  // the "Zobrazení" items of kTuvaSwitches, in its order
   QAction* AllSettingsMnu = nullptr;
@@ -172,12 +180,16 @@ class TTuvalindMainDlg : public QMainWindow {
   void OpenPending();
   void BuildFileMenus();
   void BuildSectionsMenu();
+  // Shows section tag (-1 the whole site) as "Sekce" does.
+  void SelectSection(int tag);
   void UpdateChecks();
   void UpdateStatus();
   void LoadSettings(bool readWorking);
   void SaveSettings();
   void Repaint();
   void StopAnimations();
+  // Stops the animations, applies the change to the view and shows it.
+  void ViewCommand(void (*change)(TTuvaProjection&));
   // After a failed load or import: no model open, the window shown as after a
   // failed load at start-up.
   void ShowEmptyModel();

@@ -1,4 +1,4 @@
-// The main window's library commands: import of a rotated-traverse file into
+// The main window's library commands: import of a survey file into
 // the data folder, opening and removing library entries, and the choice of a
 // section.
 #include <QAction>
@@ -10,6 +10,7 @@
 #include "Tuvalind_Library.h"
 #include "Tuvalind_MainDesktop.h"
 #include "Tuvalind_PaintBox.h"
+#include "Tuvalind_Survex3d.h"
 
 namespace {
 
@@ -85,10 +86,14 @@ void TTuvalindMainDlg::ImportFile(const std::string& source) {
   TTuvaFile imported;
   imported.Clear();
   int errorLine = 0;
-  std::string error = imported.ImportRot(source, errorLine);
+  const bool survex = IsSurvex3dFileName(source);
+  std::string error =
+      survex ? ImportSurvex3d(imported, source) : imported.ImportRot(source, errorLine);
   if (!error.empty()) {
     ShowEmptyModel();
-    MessageError("Chyba importu " + name + "<br>" + std::to_string(errorLine) + ": " + error);
+    // A Survex file's error names the file and the byte, a traverse's the line.
+    MessageError("Chyba importu " + name + "<br>" +
+                 (survex ? error : std::to_string(errorLine) + ": " + error));
     return;
   }
   switch (StoreModelReplacing(imported, target, kTuvaFileKey, error)) {
@@ -109,7 +114,7 @@ void TTuvalindMainDlg::ShowNewEntry(TTuvaFile&& model) {
   FFile = std::move(model);
   BuildFileMenus();
   RefreshModel();
-  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds);
+  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds, PaintBox->width(), PaintBox->height());
   FSettings = DefaultPaintSettings;
   BuildSectionsMenu();
   UpdateChecks();
@@ -127,7 +132,7 @@ void TTuvalindMainDlg::DeleteClick(QAction* sender) {
   if (SameTextIgnoringCase(path, FFile.FileName)) {
     FFile.Clear();
     RefreshModel();
-    ApplyFreshView(FProj, FRotate, FZoomAni, TMapCube3d{});
+    ApplyFreshView(FProj, FRotate, FZoomAni, TMapCube3d{}, PaintBox->width(), PaintBox->height());
     FSettings = DefaultPaintSettings;
     UpdateChecks();
     BuildSectionsMenu();
@@ -136,8 +141,9 @@ void TTuvalindMainDlg::DeleteClick(QAction* sender) {
   BuildFileMenus();
 }
 
-void TTuvalindMainDlg::SelectSetionClick(QAction* sender) {
-  const int tag = sender->data().toInt();
+void TTuvalindMainDlg::SelectSetionClick(QAction* sender) { SelectSection(sender->data().toInt()); }
+
+void TTuvalindMainDlg::SelectSection(int tag) {
   FSettings.SelSection = tag;
   if (tag >= 0 && tag < static_cast<int>(FFile.MainSections.size()))
     FProj.Center = FFile.MainSections[tag].Coord;

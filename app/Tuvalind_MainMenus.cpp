@@ -7,6 +7,7 @@
 #include "Tuvalind_Library.h"
 #include "Tuvalind_MainDesktop.h"
 #include "Tuvalind_PaintBox.h"
+#include "Tuvalind_SectionChooser.h"
 #include "Tuvalind_Switches.h"
 
 namespace {
@@ -61,10 +62,19 @@ void TTuvalindMainDlg::CreateMenus() {
   ZoomOutMnu =
       command(ProjMnu, "Zmenšit", &TTuvalindMainDlg::ZoomOutMnuClick, QKeySequence(Qt::Key_End));
   ProjMnu->addSeparator();
+  CelyModelMnu =
+      command(ProjMnu, "Celý model", &TTuvalindMainDlg::CelyModelMnuClick, QKeySequence(Qt::Key_F));
+  PudorysMnu =
+      command(ProjMnu, "Půdorys", &TTuvalindMainDlg::PudorysMnuClick, QKeySequence(Qt::Key_P));
+  BokorysMnu =
+      command(ProjMnu, "Bokorys", &TTuvalindMainDlg::BokorysMnuClick, QKeySequence(Qt::Key_B));
+  ProjMnu->addSeparator();
   ClearProjMnu = command(ProjMnu, "Zahájit novou animaci", &TTuvalindMainDlg::ClearProjMnuClick);
 
   SettingsMnu = bar->addMenu(QString::fromUtf8("Zobrazení"));
   for (size_t i = 0; i < std::size(kTuvaSwitches); ++i) {
+    // The opt-in switches stand apart from the eleven.
+    if (kTuvaSwitches[i].OptIn && i > 0 && !kTuvaSwitches[i - 1].OptIn) SettingsMnu->addSeparator();
     QAction* a = SettingsMnu->addAction(QString::fromUtf8(kTuvaSwitches[i].Caption));
     a->setCheckable(true);
     connect(a, &QAction::triggered, this, [this, i] { SwitchMnuClick(i); });
@@ -108,9 +118,27 @@ void TTuvalindMainDlg::BuildSectionsMenu() {
     connect(a, &QAction::triggered, this, [this, a] { SelectSetionClick(a); });
   };
   const int count = static_cast<int>(FFile.MainSections.size());
-  for (int i = 0; i < count; ++i) entry(Caption(FFile.MainSections[i].Name), i);
-  if (count > 0) SectionsMnu->addSeparator();
+  if (count > kSectionMenuLimit) {
+    // Too many for a menu: the chooser, and the section shown now.
+    QAction* choose = SectionsMnu->addAction(QString::fromUtf8("Vybrat sekci…"));
+    choose->setShortcut(QKeySequence(Qt::Key_S));
+    connect(choose, &QAction::triggered, this, [this] { SectionChooserClick(); });
+    SectionsMnu->addSeparator();
+    if (FSettings.SelSection >= 0 && FSettings.SelSection < count)
+      entry(Caption(FFile.MainSections[FSettings.SelSection].Name), FSettings.SelSection);
+  } else {
+    for (int i = 0; i < count; ++i) entry(Caption(FFile.MainSections[i].Name), i);
+    if (count > 0) SectionsMnu->addSeparator();
+  }
   entry(QString::fromUtf8("Celá lokalita"), -1);
+}
+
+void TTuvalindMainDlg::SectionChooserClick() {
+  std::vector<std::string> names;
+  names.reserve(FFile.MainSections.size());
+  for (const TMainSection& s : FFile.MainSections) names.push_back(s.Name);
+  const int chosen = TSectionChooserDlg::Execute(names, FSettings.SelSection, this);
+  if (chosen >= -1) SelectSection(chosen);
 }
 
 void TTuvalindMainDlg::UpdateChecks() {
@@ -133,51 +161,33 @@ void TTuvalindMainDlg::StopAnimations() {
   RotateMnu->setChecked(false);  // the tick shows at once that rotation stopped
 }
 
-void TTuvalindMainDlg::UpMnuClick() {
+// A "Projekce" command: the animations stop, the view changes and is shown.
+void TTuvalindMainDlg::ViewCommand(void (*change)(TTuvaProjection&)) {
   StopAnimations();
-  StepUp(FProj);
+  change(FProj);
   Repaint();
   UpdateStatus();
 }
 
-void TTuvalindMainDlg::DownMnuClick() {
-  StopAnimations();
-  StepDown(FProj);
-  Repaint();
-  UpdateStatus();
-}
+void TTuvalindMainDlg::UpMnuClick() { ViewCommand(StepUp); }
+void TTuvalindMainDlg::DownMnuClick() { ViewCommand(StepDown); }
+void TTuvalindMainDlg::LeftClick() { ViewCommand(StepLeft); }
+void TTuvalindMainDlg::RightMnuClick() { ViewCommand(StepRight); }
+void TTuvalindMainDlg::ZoomInMnuClick() { ViewCommand(StepZoomIn); }
+void TTuvalindMainDlg::ZoomOutMnuClick() { ViewCommand(StepZoomOut); }
+void TTuvalindMainDlg::PudorysMnuClick() { ViewCommand(PlanView); }
+void TTuvalindMainDlg::BokorysMnuClick() { ViewCommand(SideView); }
 
-void TTuvalindMainDlg::LeftClick() {
+void TTuvalindMainDlg::CelyModelMnuClick() {
   StopAnimations();
-  StepLeft(FProj);
-  Repaint();
-  UpdateStatus();
-}
-
-void TTuvalindMainDlg::RightMnuClick() {
-  StopAnimations();
-  StepRight(FProj);
-  Repaint();
-  UpdateStatus();
-}
-
-void TTuvalindMainDlg::ZoomInMnuClick() {
-  StopAnimations();
-  StepZoomIn(FProj);
-  Repaint();
-  UpdateStatus();
-}
-
-void TTuvalindMainDlg::ZoomOutMnuClick() {
-  StopAnimations();
-  StepZoomOut(FProj);
+  FitWhole(FProj, FBounds, PaintBox->width(), PaintBox->height());
   Repaint();
   UpdateStatus();
 }
 
 // Both animations start again; the next timer tick repaints.
 void TTuvalindMainDlg::ClearProjMnuClick() {
-  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds);
+  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds, PaintBox->width(), PaintBox->height());
   RotateMnu->setChecked(FRotate);
 }
 

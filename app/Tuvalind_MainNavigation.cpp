@@ -44,7 +44,8 @@ void TTuvalindMainDlg::PaintBoxGesture(bool isZoom, const TPinchInfo& info) {
 }
 
 void TTuvalindMainDlg::RotateTimerTimer() {
-  if (!AnimationTick(FProj, FRotate, FZoomAni, FBounds, PaintBox->width())) return;
+  if (!AnimationTick(FProj, FRotate, FZoomAni, FBounds, PaintBox->width(), PaintBox->height()))
+    return;
   Repaint();
   UpdateStatus();
 }

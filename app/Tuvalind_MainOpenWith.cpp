@@ -35,8 +35,8 @@ void TTuvalindMainDlg::OpenWith(const std::string& path) {
       return;
     case TOpenKind::Unknown:
       MessageError("Soubor " + path +
-                   " nelze otevřít.<br>Tuvalind otevírá modely *.3rk a rotované polygony *.rot "
-                   "a *.pol.");
+                   " nelze otevřít.<br>Tuvalind otevírá modely *.3rk, rotované polygony *.rot "
+                   "a *.pol a soubory Survex *.3d.");
       return;
   }
 }

@@ -2,6 +2,7 @@
 #include "Tuvalind_Navigation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Tuvalind_FreshView.h"
 
@@ -40,6 +41,33 @@ void StepRight(TTuvaProjection& proj) {
 void StepZoomIn(TTuvaProjection& proj) { proj.Zoom *= kMenuZoomFactor; }
 void StepZoomOut(TTuvaProjection& proj) { proj.Zoom /= kMenuZoomFactor; }
 
+void FitWhole(TTuvaProjection& proj, const TMapCube3d& bounds, int paintBoxWidth,
+              int paintBoxHeight) {
+  TTuvaProjection unit = proj;
+  unit.Center = bounds.Center();
+  unit.Zoom = 1;
+  const TTransformation3d t = ViewTransformation(unit);
+  // Half the extents of the box's corners on the canvas at 1 pixel per metre.
+  double halfW = 0, halfH = 0;
+  for (int k = 0; k < 8; ++k) {
+    const TMapCoordF3d c((k & 1 ? bounds.P2 : bounds.P1).Y, (k & 2 ? bounds.P2 : bounds.P1).X,
+                         (k & 4 ? bounds.P2 : bounds.P1).H);
+    halfW = std::max(halfW, std::fabs(t.TY(c)));
+    halfH = std::max(halfH, std::fabs(t.TX(c)));
+  }
+  const double least = ZoomAniLeastExtent / 2;
+  if (!(halfW > least) && !(halfH > least)) halfW = least;
+  double zoom = HUGE_VAL;
+  if (halfW > 0) zoom = std::min(zoom, kFitFraction * paintBoxWidth / (2 * halfW));
+  if (halfH > 0) zoom = std::min(zoom, kFitFraction * paintBoxHeight / (2 * halfH));
+  proj.Center = unit.Center;
+  // A box beyond the number range keeps the zoom it had.
+  if (zoom > 0 && std::isfinite(zoom)) proj.Zoom = zoom;
+}
+
+void PlanView(TTuvaProjection& proj) { proj.Vert = 90; }
+void SideView(TTuvaProjection& proj) { proj.Vert = 0; }
+
 bool ApplyPinch(TTuvaProjection& proj, double& gestureZoom, double& gestureDistance,
                 const TPinchInfo& info) {
   if (info.Begin) {
@@ -55,8 +83,8 @@ bool ApplyPinch(TTuvaProjection& proj, double& gestureZoom, double& gestureDista
 }
 
 bool AnimationTick(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMapCube3d& bounds,
-                   int paintBoxWidth) {
-  if (zoomAni) zoomAni = ZoomAniTick(proj.Zoom, bounds, paintBoxWidth);
+                   int paintBoxWidth, int paintBoxHeight) {
+  if (zoomAni) zoomAni = ZoomAniTick(proj.Zoom, bounds, paintBoxWidth, paintBoxHeight, proj.Vert);
   if (rotate) {
     proj.Hor += 1;
     if (proj.Hor >= 360) proj.Hor -= 360;
@@ -64,8 +92,9 @@ bool AnimationTick(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMa
   return zoomAni || rotate;
 }
 
-void ApplyFreshView(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMapCube3d& bounds) {
-  proj = FreshViewProjection(bounds);
+void ApplyFreshView(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMapCube3d& bounds,
+                    int paintBoxWidth, int paintBoxHeight) {
+  proj = FreshViewProjection(bounds, paintBoxWidth, paintBoxHeight);
   rotate = true;
   zoomAni = true;
 }

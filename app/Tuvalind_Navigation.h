@@ -26,6 +26,17 @@ void StepRight(TTuvaProjection& proj);
 void StepZoomIn(TTuvaProjection& proj);
 void StepZoomOut(TTuvaProjection& proj);
 
+// "Celý model": the centre of the bounds in the middle and the zoom at which
+// the whole box, seen at the present angles, fills 95 % of the paint box's
+// width or height; a box of no extent is shown as the least extent of the
+// opening animation would be.
+inline constexpr double kFitFraction = 0.95;
+void FitWhole(TTuvaProjection& proj, const TMapCube3d& bounds, int paintBoxWidth,
+              int paintBoxHeight);
+// "Půdorys" looks straight down, "Bokorys" from the side.
+void PlanView(TTuvaProjection& proj);
+void SideView(TTuvaProjection& proj);
+
 // One event of a pinch: its begin and end flags and the finger distance.
 struct TPinchInfo {
   bool Begin = false;
@@ -39,12 +50,15 @@ bool ApplyPinch(TTuvaProjection& proj, double& gestureZoom, double& gestureDista
                 const TPinchInfo& info);
 
 // One tick of the animation timer with the model's bounds and the paint box
-// width: the opening zoom grows (and ends once the model fills 70 % of the
-// width), the rotation turns by one degree. Returns whether an animation is
-// still running, so that the tick repaints.
+// size: the opening zoom grows (and ends once the model fills 70 % of the
+// width, or before it would leave the paint box), the rotation turns by one
+// degree. Returns whether an animation is still running, so that the tick
+// repaints.
 bool AnimationTick(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMapCube3d& bounds,
-                   int paintBoxWidth);
+                   int paintBoxWidth, int paintBoxHeight);
 
 // The view a freshly opened model starts with (centred on the bounds, level
-// 10 degrees above the horizon, 1 pixel per metre), rotating and zooming in.
-void ApplyFreshView(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMapCube3d& bounds);
+// 10 degrees above the horizon, at the start zoom of its opening animation
+// for the paint box), rotating and zooming in.
+void ApplyFreshView(TTuvaProjection& proj, bool& rotate, bool& zoomAni, const TMapCube3d& bounds,
+                    int paintBoxWidth, int paintBoxHeight);

@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 TOpenKind OpenKindOf(const std::string& path) {
   const std::string ext = fs::path(path).extension().string();
   if (SameTextAZ(ext, ".3rk")) return TOpenKind::Model;
-  if (SameTextAZ(ext, ".rot") || SameTextAZ(ext, ".pol")) return TOpenKind::Traverse;
+  if (SameTextAZ(ext, ".rot") || SameTextAZ(ext, ".pol") || SameTextAZ(ext, ".3d"))
+    return TOpenKind::Traverse;
   return TOpenKind::Unknown;
 }
 

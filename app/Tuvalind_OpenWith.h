@@ -7,7 +7,7 @@
 
 enum class TOpenKind {
   Model,     // ".3rk": a model file, copied into the library
-  Traverse,  // ".rot" or ".pol": a rotated traverse, imported
+  Traverse,  // ".rot" or ".pol" (a rotated traverse) or ".3d" (a Survex file): imported
   Unknown,
 };
 

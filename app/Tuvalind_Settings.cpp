@@ -44,7 +44,7 @@ std::string LoadSettings(const TTuvaSettingsPaths& paths, TTuvaViewState& state,
     if (entry.empty()) return "";
 
     for (const TTuvaSwitch& sw : kTuvaSwitches)
-      state.Settings.*sw.Field = cfg->ReadBoolean(entry, sw.Key, true);
+      state.Settings.*sw.Field = cfg->ReadBoolean(entry, sw.Key, !sw.OptIn);
     state.Proj.Center.Y = cfg->ReadFloat(entry, "CenterY", 0);
     state.Proj.Center.X = cfg->ReadFloat(entry, "CenterX", 0);
     state.Proj.Center.H = cfg->ReadFloat(entry, "CenterH", 0);

@@ -6,8 +6,8 @@ const char kViewerHelp[] =
     "\n"
     "The 3-D viewer of a library of cave and mine surveys. A model file (.3rk)\n"
     "given as FILE is copied into the library and opened; a rotated traverse\n"
-    "(.rot, .pol) is imported into it. While a viewer window runs, a later start\n"
-    "hands its FILE to that window.\n"
+    "(.rot, .pol) or a processed Survex file (.3d) is imported into it. While a\n"
+    "viewer window runs, a later start hands its FILE to that window.\n"
     "\n"
     "  --help     show this text\n"
     "  --version  show the version\n";

@@ -10,6 +10,7 @@
 #include "Tuvalind_InstanceName.h"
 #include "Tuvalind_Library.h"
 #include "Tuvalind_MainDesktop.h"
+#include "Tuvalind_QtTranslations.h"
 #include "Tuvalind_SingleInstance.h"
 #include "Tuvalind_UserFolders.h"
 #include "Tuvalind_ViewerArgs.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   }
   QGuiApplication::setDesktopFileName("cz.tuvalind.Tuvalind");
   InitDecimalSeparatorFromEnvironment();
+  const TQtTranslations qtTexts;  // Qt's own texts in the user's language
   const std::string program = QCoreApplication::applicationFilePath().toStdString();
   // The file is named for the running window, whose working folder may differ.
   const std::string file =

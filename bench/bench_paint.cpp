@@ -100,7 +100,7 @@ TScene MillionScene() {
     s.Bounds.InclucePoint(e.Origin);
     s.Elements.push_back(std::move(e));
   }
-  s.Proj = FreshViewAnimated(s.Bounds, kW);
+  s.Proj = FreshViewAnimated(s.Bounds, kW, kH);
   return s;
 }
 
@@ -110,7 +110,7 @@ TScene RealScene() {
   TScene s;
   s.Elements = f.MakeElements();
   s.Bounds = f.Bounds;
-  s.Proj = FreshViewAnimated(s.Bounds, kW);
+  s.Proj = FreshViewAnimated(s.Bounds, kW, kH);
   s.Proj.Zoom *= 1.6;
   return s;
 }

@@ -68,7 +68,7 @@ TRun Measure(const std::string& program, const TTuvaFile& survey, const TTuvaPai
   w.FFile = survey;
   w.FElements = survey.MakeElements();
   w.FBounds = survey.Bounds;
-  w.FProj = FreshViewAnimated(w.FBounds, w.PaintBox->width());
+  w.FProj = FreshViewAnimated(w.FBounds, w.PaintBox->width(), w.PaintBox->height());
   w.FProj.Zoom *= 1.6;
   w.FSettings = s;
   w.FRotate = true;

@@ -8,17 +8,19 @@
 #include "CliVerbs.h"
 #include "R_TextCase.h"
 #include "Tuvalind_FileKey.h"
+#include "Tuvalind_Survex3d.h"
 
 namespace {
 
-enum class TCliFileKind { Unknown, RotatedTraverse, ModelFile };
+enum class TCliFileKind { Unknown, RotatedTraverse, ModelFile, Survex3d };
 
 // The extension decides, in any letter case: ".rot" and the other survey
-// program's ".pol" go to the same reader.
+// program's ".pol" go to the same reader; ".3d" is a processed Survex file.
 TCliFileKind KindOf(const std::string& fileName) {
   const std::string ext = std::filesystem::path(fileName).extension().string();
   if (SameTextAZ(ext, ".rot") || SameTextAZ(ext, ".pol")) return TCliFileKind::RotatedTraverse;
   if (SameTextAZ(ext, ".3rk")) return TCliFileKind::ModelFile;
+  if (SameTextAZ(ext, ".3d")) return TCliFileKind::Survex3d;
   return TCliFileKind::Unknown;
 }
 
@@ -45,8 +47,17 @@ int LoadCliModel(const TCliArgs& args, TCliModel& model) {
       }
       break;
     }
+    case TCliFileKind::Survex3d: {
+      // The reader's errors name the file already: "FILE: MESSAGE".
+      const std::string error = ImportSurvex3d(model.File, fileName);
+      if (!error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return kExitFailure;
+      }
+      break;
+    }
     case TCliFileKind::Unknown:
-      std::fprintf(stderr, "tuvalind-cli: %s: not a survey file (.rot, .pol, .3rk)\n",
+      std::fprintf(stderr, "tuvalind-cli: %s: not a survey file (.rot, .pol, .3d, .3rk)\n",
                    fileName.c_str());
       return CliUsage();
   }

@@ -15,9 +15,15 @@
 namespace {
 
 int RunRender(TCliArgs& args) {
-  if (!args.Parse(
-          {{"--size"}, {"--hor"}, {"--vert"}, {"--zoom"}, {"--center"}, {"--section"}, {"--off"}},
-          2))
+  if (!args.Parse({{"--size"},
+                   {"--hor"},
+                   {"--vert"},
+                   {"--zoom"},
+                   {"--center"},
+                   {"--section"},
+                   {"--off"},
+                   {"--on"}},
+                  2))
     return kExitUsage;
   const std::string& out = args.Positional()[1];
   int width = 1004, height = 604;
@@ -40,19 +46,21 @@ int RunRender(TCliArgs& args) {
         !ParseCliDouble(parts[1], center.X) || !ParseCliDouble(parts[2], center.H))
       return args.Bad("bad centre (Y,X,H): " + *centerText);
   }
+  // The switches named after --off go off, then those after --on go on.
   TTuvaPaintSettings settings = DefaultPaintSettings;
-  for (const std::string& list : args.Values("--off"))
-    for (std::string_view name : SplitCliList(list, ','))
-      if (const TTuvaSwitch* sw = FindSwitch(name))
-        settings.*sw->Field = false;
-      else
-        return args.Bad("unknown switch: " + std::string(name));
+  for (const bool on : {false, true})
+    for (const std::string& list : args.Values(on ? "--on" : "--off"))
+      for (std::string_view name : SplitCliList(list, ','))
+        if (const TTuvaSwitch* sw = FindSwitch(name))
+          settings.*sw->Field = on;
+        else
+          return args.Bad("unknown switch: " + std::string(name));
   if (RenderFormatOf(out) == TRenderFormat::Unknown)
     return args.Bad("OUT must end in .png or .svg: " + out);
 
   TCliModel model;
   if (const int status = LoadCliModel(args, model); status != kExitOk) return status;
-  TTuvaProjection proj = FreshViewAnimated(model.File.Bounds, width);
+  TTuvaProjection proj = FreshViewAnimated(model.File.Bounds, width, height);
   if (model.Section >= 0) {
     settings.SelSection = model.Section;
     proj.Center = model.File.MainSections[model.Section].Coord;
@@ -74,7 +82,7 @@ int RunRender(TCliArgs& args) {
 const TCliVerb kRender("render",
                        "FILE OUT.png|OUT.svg [--size WxH] [--hor DEG] [--vert DEG] "
                        "[--zoom PX_PER_M] [--center Y,X,H] [--section NAME] "
-                       "[--off SWITCH[,SWITCH...]]",
+                       "[--off SWITCH[,SWITCH...]] [--on SWITCH[,SWITCH...]]",
                        RunRender);
 
 }  // namespace

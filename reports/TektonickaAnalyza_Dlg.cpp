@@ -32,7 +32,7 @@ TTektonickaAnalyzaDlg::TTektonickaAnalyzaDlg(const TTuvaFile& TuvaFile, int SelS
                                              QWidget* owner)
     : QDialog(owner),
       StatusBar(new QStatusBar(this)),
-      StatusBarLbl(new QLabel("StatusBarLbl", StatusBar)),
+      StatusBarLbl(new TElidedLabel("StatusBarLbl", StatusBar)),
       PaintBox(new TTektonikaPaintBox(this)),
       FFile(TuvaFile),
       FSelSection(SelSection) {
@@ -63,6 +63,6 @@ void TTektonickaAnalyzaDlg::PaintBoxPaint(TCanvas& Canvas) {
 void TTektonickaAnalyzaDlg::PaintBoxMouseMove(float X, float Y) {
   const int found = TektonikaHit(FFile, static_cast<float>(PaintBox->width()),
                                  static_cast<float>(PaintBox->height()), X, Y);
-  StatusBarLbl->setText(found < 0 ? QString()
-                                  : QString::fromStdString(TektonikaHoverText(FFile, found)));
+  StatusBarLbl->SetFullText(found < 0 ? QString()
+                                      : QString::fromStdString(TektonikaHoverText(FFile, found)));
 }

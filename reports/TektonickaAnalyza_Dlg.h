@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QWidget>
 
+#include "TElidedLabel.h"
 #include "TQtCanvas.h"
 #include "Tuvalind_File.h"
 
@@ -41,7 +42,7 @@ class TTektonickaAnalyzaDlg : public QDialog {
   void PaintBoxMouseMove(float X, float Y);
 
   QStatusBar* StatusBar;
-  QLabel* StatusBarLbl;
+  TElidedLabel* StatusBarLbl;  // a long hover text is cut, never widens the window
   TTektonikaPaintBox* PaintBox;
 
  private:

@@ -25,6 +25,10 @@ struct TTuvaPaintSettings {
   bool Povrch = true;       // polylines
   bool Meritko = true;      // scale bar
   bool Ruzice = true;       // map rose
+  // Opt-in aids, off unless chosen.
+  bool BezPrekryvu = false;  // labels only where they overlap no other label
+  bool Vyskove = false;      // shots and walls coloured by height, with a legend
+  bool AutoSit = false;      // grid spacing follows the zoom, written beside the grid
   uint32_t Background = 0xFFF0F0F0;
   int SelSection = -1;  // highlighted section, -1 for none
 };

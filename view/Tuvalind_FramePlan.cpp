@@ -73,15 +73,19 @@ class TFootprints {
   TFootprints(const TTransformation3d& t, const TTuvaPaintSettings& s, int w, int h)
       : FT(t), FS(s), FW(w), FH(h) {}
 
-  // False when the element draws nothing.
+  // False when the element draws nothing in the pass of the elements.
   bool Of(const TElement& e, TFootprint& f) const {
     switch (e.ElementType) {
       case etMainPoint: {
         const TPointF p = P(e.Origin);
         if (FS.Body) {
-          f.Area.Add(TPointF{p.X - 2, p.Y - 2}, kEdge);
-          f.Area.Add(TPointF{p.X + 3, p.Y + 3}, kEdge);
+          // The cross's arms run along the centres of the pixels from 2
+          // before the point's pixel to 3 after it.
+          const float x = std::floor(p.X), y = std::floor(p.Y);
+          f.Area.Add(TPointF{x - 2, y - 2}, kEdge);
+          f.Area.Add(TPointF{x + 4, y + 4}, kEdge);
         }
+        if (FS.BezPrekryvu) break;  // the labels come in a pass of their own
         if (FS.JmenaBodu) Label(p, e.Name, e.NameBox, f);
         if (FS.PopiskyBodu) Label(p, e.Text, e.TextBox, f);
         break;
@@ -94,7 +98,7 @@ class TFootprints {
         break;
       }
       case etMainSection:
-        if (FS.Oblasti) Label(P(e.Origin), e.Text, e.TextBox, f);
+        if (FS.Oblasti && !FS.BezPrekryvu) Label(P(e.Origin), e.Text, e.TextBox, f);
         break;
       case etSkinArea:
         for (const TMapCoordF3d* c : {&e.P1, &e.P2, &e.P3, &e.P4}) f.Area.Add(P(*c), kEdge);
@@ -107,6 +111,21 @@ class TFootprints {
         break;
       default:
         break;
+    }
+    return f.Area.Any;
+  }
+
+  // The labels of element i that the placement kept, in their own pass; false
+  // when it kept none.
+  bool LabelsOf(const TElement& e, size_t i, const TLabelPlacement& placement,
+                TFootprint& f) const {
+    const TPointF p = P(e.Origin);
+    if (e.ElementType == etMainSection) {
+      if (FS.Oblasti && placement.KeepsName(i)) Label(p, e.Text, e.TextBox, f);
+    } else if (e.ElementType == etMainPoint) {
+      if (FS.JmenaBodu && placement.KeepsName(i)) Label(p, e.Name, e.NameBox, f);
+      if (FS.PopiskyBodu && placement.KeepsCaption(i))
+        Label(TLabelPlacement::CaptionAnchor(p, e, FS), e.Text, e.TextBox, f);
     }
     return f.Area.Any;
   }
@@ -193,13 +212,26 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   }
   ApplyDepthOrder(elements, plan.FormerPlaces, workers);
 
-  // Nearest first: an element is left out when the boxes of the labels drawn
-  // after it paint over every pixel it could touch.
+  // Last drawn first: an element is left out when the boxes of the labels
+  // drawn after it paint over every pixel it could touch. Labels that must not
+  // overlap are drawn after all elements.
   plan.Mask.Reset(plan.Width, plan.Height);
+  if (settings.BezPrekryvu) {
+    plan.Placement.Place(elements, plan.T, settings, plan.Width, plan.Height);
+    for (size_t k = n; k-- > 0;) {
+      TFootprint f;
+      if (!footprints.LabelsOf(elements[k], k, plan.Placement, f)) continue;
+      const TPixelBox box = PixelsOf(f.Area, plan.Width, plan.Height);
+      if (box.Empty() || plan.Mask.Covered(box)) continue;
+      plan.Elements.push_back({static_cast<int32_t>(k), box.Top, box.Bottom, true});
+      if (opaqueBoxes)
+        for (int c = 0; c < f.LabelCount; ++c) plan.Mask.Cover(InteriorOf(f.Labels[c]));
+    }
+  }
   for (size_t k = n; k-- > 0;) {
     const TElementFootprint& f = plan.Footprints[static_cast<size_t>(plan.FormerPlaces[k])];
     if (f.Box.Empty() || plan.Mask.Covered(f.Box)) continue;
-    plan.Elements.push_back({static_cast<int32_t>(k), f.Box.Top, f.Box.Bottom});
+    plan.Elements.push_back({static_cast<int32_t>(k), f.Box.Top, f.Box.Bottom, false});
     for (int32_t c = 0; c < f.CoverCount; ++c) plan.Mask.Cover(f.Covers[c]);
   }
   std::reverse(plan.Elements.begin(), plan.Elements.end());

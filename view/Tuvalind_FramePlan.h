@@ -1,6 +1,7 @@
 // What one frame of the scene draws, worked out before any drawing: the
-// depth order, the label boxes, and which elements and floor-projection
-// segments can reach the canvas at all. Elements beyond the canvas, and
+// depth order, the label boxes and the labels kept where they must not
+// overlap, and which elements and floor-projection segments can reach the
+// canvas at all. Elements beyond the canvas, and
 // elements lying wholly under the opaque label boxes of nearer elements, are
 // left out: drawing them could not change a pixel of the finished frame. Every
 // item keeps the canvas rows it may touch, so that a frame painted in bands
@@ -15,6 +16,7 @@
 #include "T_Transformation3d.h"
 #include "Tuvalind_CoverMask.h"
 #include "Tuvalind_File.h"
+#include "Tuvalind_LabelPlacement.h"
 
 // Glyphs may reach a little beyond their measured box.
 inline constexpr float kLabelInk = 4;
@@ -22,6 +24,7 @@ inline constexpr float kLabelInk = 4;
 struct TPlannedElement {
   int32_t Index;        // into the sorted element list
   int32_t Top, Bottom;  // canvas rows it may touch, both included
+  bool LabelPass;       // only its kept labels, drawn after all elements
 };
 
 struct TFloorSegment {
@@ -42,6 +45,7 @@ struct TFramePlan {
   int Width = 0, Height = 0;
   std::vector<TPlannedElement> Elements;  // in drawing order
   std::vector<TFloorSegment> Floor;       // in drawing order
+  TLabelPlacement Placement;              // the labels kept, when they must not overlap
   // Scratch, kept for its memory: the cover mask, each element's footprint
   // and shadow segment by its place before the sort, and those places.
   TCoverMask Mask;

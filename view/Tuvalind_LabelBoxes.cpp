@@ -20,8 +20,8 @@ void MeasureLabels(TCanvas& canvas, TElements& elements) {
   for (TElement& e : elements) {
     e.NameBox = e.TextBox = {};
     if (e.ElementType == etMainPoint) {
-      measure(e.Name, kPointLabelSize, e.NameBox);
-      measure(e.Text, kPointLabelSize, e.TextBox);
+      measure(e.Name, kStationLabelSize, e.NameBox);
+      measure(e.Text, kStationLabelSize, e.TextBox);
     } else if (e.ElementType == etMainSection) {
       measure(e.Text, kSectionLabelSize, e.TextBox);
     }

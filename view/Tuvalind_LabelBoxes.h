@@ -6,7 +6,7 @@
 #include "Tuvalind_File.h"
 
 // Font sizes of the labels: station names and captions, section labels.
-inline constexpr float kPointLabelSize = 10;
+inline constexpr float kStationLabelSize = 10;
 inline constexpr float kSectionLabelSize = 12;
 
 // Measures every label of the list on the canvas, in its font, and numbers the

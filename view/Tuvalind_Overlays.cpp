@@ -81,12 +81,12 @@ TOverlays::TOverlays(TCanvas& canvas, const TTransformation3d& t, const TMapCube
       FW(canvas.Width()),
       FH(canvas.Height()),
       FViewIndex(OverlayViewIndex(projection.Hor, projection.Vert)),
-      FY0(bounds.P1.Y - 5),
-      FY1(bounds.P2.Y + 5),
-      FX0(bounds.P1.X - 5),
-      FX1(bounds.P2.X + 5),
+      FY0(bounds.P1.Y - OverlayBoxMargin),
+      FY1(bounds.P2.Y + OverlayBoxMargin),
+      FX0(bounds.P1.X - OverlayBoxMargin),
+      FX1(bounds.P2.X + OverlayBoxMargin),
       FH0(FloorPlaneHeight(bounds)),
-      FH1(bounds.P2.H + 5) {
+      FH1(bounds.P2.H + OverlayBoxMargin) {
   const double m =
       std::min({bounds.P2.X - bounds.P1.X, bounds.P2.H - bounds.P1.H, bounds.P2.Y - bounds.P1.Y});
   FL = m / 4 + 10;
@@ -111,6 +111,16 @@ void TOverlays::DrawBoxEdge(TViewSet set, const TMapCoordF3d& a, const TMapCoord
 void TOverlays::CenteredText(float x, float y, std::string_view text) {
   FCanvas.FillText({x - 100, y - 100, x + 100, y + 100}, text, false, Opacity, TTextAlign::Center,
                    TTextAlign::Center);
+}
+
+void TOverlays::CenteredTextInside(float x, float y, std::string_view text) {
+  constexpr float kMargin = 2;
+  const float halfW = FCanvas.TextWidth(text) / 2 + kMargin;
+  const float halfH = FCanvas.TextHeight(text) / 2 + kMargin;
+  // On a canvas narrower than the text the left edge wins.
+  x = std::max(std::min(x, static_cast<float>(FW) - halfW), halfW);
+  y = std::max(std::min(y, static_cast<float>(FH) - halfH), halfH);
+  CenteredText(x, y, text);
 }
 
 void TOverlays::DrawBoxLabel(TViewSet set, const TMapCoordF3d& a, std::string_view text) {
@@ -223,6 +233,8 @@ void TOverlays::ScaleBar(double zoom) {
   FCanvas.DrawRect({static_cast<float>(w - len - 20), static_cast<float>(bt - 18),
                     static_cast<float>(w - 20), static_cast<float>(bt - 12)},
                    Opacity);
-  CenteredText(static_cast<float>(w - len - 20), static_cast<float>(bt - 30), "0");
-  CenteredText(static_cast<float>(w - 20), static_cast<float>(bt - 30), row.Label);
+  // The labels stay wholly on the canvas: "100 km" centred 20 pixels from the
+  // right edge would lose its last letters.
+  CenteredTextInside(static_cast<float>(w - len - 20), static_cast<float>(bt - 30), "0");
+  CenteredTextInside(static_cast<float>(w - 20), static_cast<float>(bt - 30), row.Label);
 }

@@ -25,6 +25,10 @@ inline constexpr bool InViewSet(TViewSet s, int index) { return (s >> index) & 1
 
 enum class TOverlayPass { Rear, Front };
 
+// The overlays draw around the model's box grown by this many metres on every
+// side.
+inline constexpr double OverlayBoxMargin = 5;
+
 // 1..4 seen from above, 5..8 from below, by the quadrant of the nearest whole
 // degree of Hor (any Hor, also negative or beyond 360, falls into its quadrant).
 int OverlayViewIndex(double Hor, double Vert);
@@ -41,8 +45,8 @@ struct TScaleBarRow {
 };
 TScaleBarRow ChooseScaleBarRow(double Zoom);
 
-// The height of the floor plane: the bottom of the model box grown by 5 m.
-inline double FloorPlaneHeight(const TMapCube3d& bounds) { return bounds.P1.H - 5; }
+// The height of the floor plane: the bottom of the grown model box.
+inline double FloorPlaneHeight(const TMapCube3d& bounds) { return bounds.P1.H - OverlayBoxMargin; }
 
 // Everything the overlays share for one paint.
 class TOverlays {
@@ -56,6 +60,8 @@ class TOverlays {
 
   void BoundingBox(TOverlayPass pass);
   void Grid();
+  // The grid whose spacing follows the zoom, with its caption.
+  void AdaptiveGrid(double zoom, double vert);
   void Axes(TOverlayPass pass);
   // The shadow's segments of the frame plan that touch the rows first..last.
   void FloorProjection(const std::vector<TFloorSegment>& segments, int first, int last);
@@ -68,6 +74,9 @@ class TOverlays {
   void DrawBoxEdge(TViewSet set, const TMapCoordF3d& a, const TMapCoordF3d& b);
   void DrawBoxLabel(TViewSet set, const TMapCoordF3d& a, std::string_view text);
   void CenteredText(float x, float y, std::string_view text);
+  // Centred on (x, y) where the text fits there, else moved just inside the
+  // canvas.
+  void CenteredTextInside(float x, float y, std::string_view text);
 
   TCanvas& FCanvas;
   const TTransformation3d& FT;

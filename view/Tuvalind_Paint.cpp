@@ -1,9 +1,12 @@
 // The frame sequence of the scene painter and the look of each element kind.
 #include "Tuvalind_Paint.h"
 
+#include <cmath>
 #include <cstdint>
 
+#include "Tuvalind_HeightColors.h"
 #include "Tuvalind_LabelBoxes.h"
+#include "Tuvalind_LabelPlacement.h"
 #include "Tuvalind_Overlays.h"
 
 namespace {
@@ -20,26 +23,38 @@ void SetStroke(TCanvas& c, uint32_t color, float thickness) {
 
 class TElementPainter {
  public:
-  TElementPainter(TCanvas& canvas, const TTransformation3d& t, const TTuvaPaintSettings& settings)
-      : FCanvas(canvas), FT(t), FS(settings), FW(canvas.Width()), FH(canvas.Height()) {}
+  TElementPainter(TCanvas& canvas, const TTransformation3d& t, const TTuvaPaintSettings& settings,
+                  const TLabelPlacement* placement, const THeightScale* heights)
+      : FCanvas(canvas),
+        FT(t),
+        FS(settings),
+        FPlacement(placement),
+        FHeights(heights),
+        FW(canvas.Width()),
+        FH(canvas.Height()) {}
 
-  void Draw(const TElement& e) {
+  // e is element i of the list being drawn.
+  void Draw(const TElement& e, size_t i) {
+    // Labels that must not overlap are drawn after all elements (Labels), so
+    // that nothing nearer covers the labels that were kept.
     switch (e.ElementType) {
       case etMainPoint:
-        MainPoint(e);
+        if (FS.Body) Cross(P(e.Origin));
+        if (!FPlacement) Labels(e, i);
         break;
       case etMainLine: {
         const bool sel = FS.SelSection >= 0 && e.Section == FS.SelSection;
-        SetStroke(FCanvas, sel ? kRed : kBlack, sel ? 3.0f : 1.0f);
+        const uint32_t plain = FHeights ? FHeights->ColorAt((e.P1.H + e.P2.H) / 2) : kBlack;
+        SetStroke(FCanvas, sel ? kRed : plain, sel ? 3.0f : 1.0f);
         FCanvas.DrawLine(P(e.P1), P(e.P2), kOpacity);
         break;
       }
       case etMainSection:
-        if (FS.Oblasti) LabelBox(P(e.Origin), e.Text, e.TextBox, kSectionLabelSize);
+        if (!FPlacement) Labels(e, i);
         break;
       case etSkinArea: {
         const TPointF quad[4] = {P(e.P1), P(e.P2), P(e.P3), P(e.P4)};
-        FCanvas.SetFillColor(e.Color);
+        FCanvas.SetFillColor(FHeights ? FHeights->WallColorAt(e.Origin.H, e.Color >> 24) : e.Color);
         FCanvas.FillPolygon(quad, 4, kOpacity);
         break;
       }
@@ -54,21 +69,41 @@ class TElementPainter {
     }
   }
 
+  // The labels of element i: a section's label, a station's name and caption.
+  void Labels(const TElement& e, size_t i) {
+    if (e.ElementType == etMainSection) {
+      if (FS.Oblasti && Keeps(i, &TLabelPlacement::KeepsName))
+        LabelBox(P(e.Origin), e.Text, e.TextBox, kSectionLabelSize);
+      return;
+    }
+    if (e.ElementType != etMainPoint || (!FS.JmenaBodu && !FS.PopiskyBodu)) return;
+    const TPointF p = P(e.Origin);
+    if (FS.JmenaBodu && Keeps(i, &TLabelPlacement::KeepsName))
+      LabelBox(p, e.Name, e.NameBox, kStationLabelSize);
+    if (FS.PopiskyBodu && Keeps(i, &TLabelPlacement::KeepsCaption))
+      LabelBox(FPlacement ? TLabelPlacement::CaptionAnchor(p, e, FS) : p, e.Text, e.TextBox,
+               kStationLabelSize);
+  }
+
  private:
   static constexpr float kOpacity = 1.0f;
 
   TPointF P(const TMapCoordF3d& p) const { return ToScreen(FT, p, FW, FH); }
 
-  void MainPoint(const TElement& e) {
-    if (!FS.Body && !FS.JmenaBodu && !FS.PopiskyBodu) return;
-    const TPointF p = P(e.Origin);
-    if (FS.Body) {
-      SetStroke(FCanvas, kRed, 1);
-      FCanvas.DrawLine({p.X - 2, p.Y}, {p.X + 3, p.Y}, kOpacity);
-      FCanvas.DrawLine({p.X, p.Y - 2}, {p.X, p.Y + 3}, kOpacity);
-    }
-    if (FS.JmenaBodu) LabelBox(p, e.Name, e.NameBox, kPointLabelSize);
-    if (FS.PopiskyBodu) LabelBox(p, e.Text, e.TextBox, kPointLabelSize);
+  // Whether a label is drawn: always, unless labels must not overlap and the
+  // placement left this one out.
+  bool Keeps(size_t i, bool (TLabelPlacement::*kept)(size_t) const) const {
+    return !FPlacement || (FPlacement->*kept)(i);
+  }
+
+  // One-pixel strokes along pixel centres cover whole pixels: the cross stays
+  // crisp red instead of smearing over two rows and columns. The arms reach 2
+  // pixels before the point's pixel and 3 after it.
+  void Cross(TPointF p) {
+    const float x = std::floor(p.X), y = std::floor(p.Y);
+    SetStroke(FCanvas, kRed, 1);
+    FCanvas.DrawLine({x - 2, y + 0.5f}, {x + 4, y + 0.5f}, kOpacity);
+    FCanvas.DrawLine({x + 0.5f, y - 2}, {x + 0.5f, y + 4}, kOpacity);
   }
 
   // A text on a box of the background colour, its top-left corner at p, in
@@ -78,9 +113,8 @@ class TElementPainter {
   void LabelBox(TPointF p, const std::string& text, const TLabelBox& box, float size) {
     FCanvas.SetFontSize(size);
     FCanvas.SetFontStyle(fsNone);
-    const TRectF r{p.X, p.Y, p.X + box.Width, p.Y + box.Height};
-    if (text.empty() || p.X > FW + kLabelInk || p.Y > FH + kLabelInk || r.Right < -kLabelInk ||
-        r.Bottom < -kLabelInk) {
+    const TRectF r = LabelBoxAt(p, box);
+    if (text.empty() || !LabelAnchorOnCanvas(p, FW, FH) || !LabelBoxOnCanvas(r)) {
       FCanvas.SetFillColor(kBlack);
       return;
     }
@@ -93,6 +127,8 @@ class TElementPainter {
   TCanvas& FCanvas;
   const TTransformation3d& FT;
   const TTuvaPaintSettings& FS;
+  const TLabelPlacement* FPlacement;  // null: every label is drawn
+  const THeightScale* FHeights;       // null: shots black, walls in their own colour
   const int FW, FH;
 };
 
@@ -108,21 +144,31 @@ void PaintPlannedRows(TCanvas& Canvas, const TFramePlan& Plan, const TElements& 
   overlays.Opacity = 0.5f;
   const double vert = Projection.Vert;
   if (Settings.Kvadr) overlays.BoundingBox(TOverlayPass::Rear);
-  if (Settings.Sit) overlays.Grid();
+  if (Settings.Sit && Settings.AutoSit) overlays.AdaptiveGrid(Projection.Zoom, vert);
+  if (Settings.Sit && !Settings.AutoSit) overlays.Grid();
   if (Settings.SourSystem) overlays.Axes(TOverlayPass::Rear);
   if (Settings.Ruzice && vert < 0) overlays.Rose(true);
   if (Settings.Prumet && vert >= 0) overlays.FloorProjection(Plan.Floor, First, Last);
 
-  TElementPainter painter(Canvas, t, Settings);
-  for (const TPlannedElement& e : Plan.Elements)
-    if (RowsMeet(e.Top, e.Bottom, First, Last))
-      painter.Draw(Elements[static_cast<size_t>(e.Index)]);
+  const THeightScale heights(Bounds);
+  TElementPainter painter(Canvas, t, Settings, Settings.BezPrekryvu ? &Plan.Placement : nullptr,
+                          Settings.Vyskove ? &heights : nullptr);
+  for (const TPlannedElement& p : Plan.Elements) {
+    if (!RowsMeet(p.Top, p.Bottom, First, Last)) continue;
+    const size_t i = static_cast<size_t>(p.Index);
+    if (p.LabelPass) {
+      painter.Labels(Elements[i], i);
+    } else {
+      painter.Draw(Elements[i], i);
+    }
+  }
 
   if (Settings.Prumet && vert < 0) overlays.FloorProjection(Plan.Floor, First, Last);
   if (Settings.Kvadr) overlays.BoundingBox(TOverlayPass::Front);
   if (Settings.SourSystem) overlays.Axes(TOverlayPass::Front);
   if (Settings.Ruzice && vert > 0) overlays.Rose(false);
   if (Settings.Meritko) overlays.ScaleBar(Projection.Zoom);
+  if (Settings.Vyskove) DrawHeightLegend(Canvas, heights, 1.0f);
   Canvas.EndScene();
 }
 

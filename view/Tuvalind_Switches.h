@@ -14,6 +14,9 @@ struct TTuvaSwitch {
   bool TTuvaPaintSettings::*Field;
   const char* Caption;
   const char* Key;
+  // Off unless chosen: off by default, and off when a settings file (written
+  // before the switch existed) does not name it.
+  bool OptIn = false;
 };
 
 // In the order of the "Zobrazení" menu.
@@ -29,6 +32,10 @@ inline constexpr TTuvaSwitch kTuvaSwitches[] = {
     {"Povrch", &TTuvaPaintSettings::Povrch, "Vrstevnice a detaily povrchu", "Povrch"},
     {"Meritko", &TTuvaPaintSettings::Meritko, "Měřítko", "Meritko"},
     {"Ruzice", &TTuvaPaintSettings::Ruzice, "Mapová růžice", "Ruzice"},
+    {"BezPrekryvu", &TTuvaPaintSettings::BezPrekryvu, "Popisky bez překrývání", "BezPrekryvu",
+     true},
+    {"Vyskove", &TTuvaPaintSettings::Vyskove, "Barvy podle výšky", "Vyskove", true},
+    {"AutoSit", &TTuvaPaintSettings::AutoSit, "Přizpůsobit mřížku", "AutoSit", true},
 };
 
 // The switch of that name, A–Z compared without case; nullptr for none.

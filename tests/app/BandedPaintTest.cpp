@@ -87,17 +87,21 @@ struct TView {
 const TView kViews[] = {{0, 90, 1}, {37, 30, 1.3}, {200, -25, 1}, {300, 0, 1}, {123, 55, 4}};
 
 TTuvaProjection Camera(const TSurvey& s, const TView& v) {
-  TTuvaProjection p = FreshViewAnimated(s.Bounds, kW);
+  TTuvaProjection p = FreshViewAnimated(s.Bounds, kW, kH);
   p.Zoom *= 1.5 * v.ZoomFactor;
   p.Hor = v.Hor;
   p.Vert = v.Vert;
   return p;
 }
 
-TTuvaPaintSettings Selected(int section) {
-  TTuvaPaintSettings s = DefaultPaintSettings;
-  s.SelSection = section;
-  return s;
+// Every switch as it comes, then the opt-in ones: labels without overlap
+// with a section selected, and height colours with the adaptive grid.
+std::vector<TTuvaPaintSettings> SettingsToTry() {
+  std::vector<TTuvaPaintSettings> all(3, DefaultPaintSettings);
+  all[1].BezPrekryvu = true;
+  all[1].SelSection = 1;
+  all[2].Vyskove = all[2].AutoSit = true;
+  return all;
 }
 
 QImage SingleThread(TElements elements, const TMapCube3d& bounds, const TTuvaProjection& cam,
@@ -127,12 +131,13 @@ TEST_F(BandedPaintTest, BandsGiveTheSingleThreadPictureAtEveryAngle) {
     TBandedPainter banded(bands);
     TElements elements = survey.Elements;
     for (const TView& v : kViews)
-      for (int section : {-1, 1}) {
+      for (const TTuvaPaintSettings& s : SettingsToTry()) {
         const TTuvaProjection cam = Camera(survey, v);
-        const QImage expect = SingleThread(elements, survey.Bounds, cam, Selected(section));
-        const QImage& got = banded.Paint(kW, kH, elements, survey.Bounds, cam, Selected(section));
+        const QImage expect = SingleThread(elements, survey.Bounds, cam, s);
+        const QImage& got = banded.Paint(kW, kH, elements, survey.Bounds, cam, s);
         ASSERT_FALSE(got.isNull());
-        EXPECT_TRUE(got == expect) << bands << " bands, Hor " << v.Hor << " Vert " << v.Vert << ": "
+        EXPECT_TRUE(got == expect) << bands << " bands, Hor " << v.Hor << " Vert " << v.Vert
+                                   << (s.BezPrekryvu ? ", labels without overlap" : "") << ": "
                                    << Differing(got, expect) << " pixels differ";
       }
   }
@@ -154,8 +159,8 @@ TEST_F(BandedPaintTest, SwitchesAndSizesAreFollowed) {
   EXPECT_FALSE(banded.Paint(kW, kH, elements, survey.Bounds, cam, s).isNull());
 }
 
-// The reference frame: the painter's own depth order and drawing calls, but
-// every element and every shadow segment drawn, none left out.
+// The reference frame: the painter's own depth order, labels kept and drawing
+// calls, but every element and every shadow segment drawn, none left out.
 QImage EverythingDrawn(TElements elements, const TMapCube3d& bounds, const TTuvaProjection& cam,
                        const TTuvaPaintSettings& settings) {
   QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
@@ -164,8 +169,11 @@ QImage EverythingDrawn(TElements elements, const TMapCube3d& bounds, const TTuva
   TFramePlan plan;
   PlanFrame(plan, canvas, elements, bounds, cam, settings);
   plan.Elements.clear();
-  for (int32_t i = 0; i < static_cast<int32_t>(elements.size()); ++i)
-    plan.Elements.push_back({i, 0, kH - 1});
+  for (bool labelPass : {false, true}) {
+    if (labelPass && !settings.BezPrekryvu) break;
+    for (int32_t i = 0; i < static_cast<int32_t>(elements.size()); ++i)
+      plan.Elements.push_back({i, 0, kH - 1, labelPass});
+  }
   plan.Floor.clear();
   const double h0 = FloorPlaneHeight(bounds);
   for (const TElement& e : cam.Vert >= 0 ? before : elements)
@@ -179,22 +187,25 @@ QImage EverythingDrawn(TElements elements, const TMapCube3d& bounds, const TTuva
 
 TEST_F(BandedPaintTest, LeftOutElementsChangeNoPixel) {
   const TSurvey survey = DenseSurvey(700);
-  for (const TView& v : kViews) {
-    const TTuvaProjection cam = Camera(survey, v);
-    TElements elements = survey.Elements;
-    TFramePlan plan;
-    QImage probe(kW, kH, QImage::Format_ARGB32_Premultiplied);
-    TQtCanvas canvas(&probe);
-    PlanFrame(plan, canvas, elements, survey.Bounds, cam, DefaultPaintSettings);
-    // The views leave out a good part of the elements, else the test would
-    // prove little.
-    EXPECT_LT(plan.Elements.size(), elements.size() * 3 / 4) << v.Hor;
-    const QImage expect =
-        EverythingDrawn(survey.Elements, survey.Bounds, cam, DefaultPaintSettings);
-    const QImage got = SingleThread(survey.Elements, survey.Bounds, cam, DefaultPaintSettings);
-    EXPECT_TRUE(got == expect) << "Hor " << v.Hor << " Vert " << v.Vert << ": "
-                               << Differing(got, expect) << " pixels differ";
-  }
+  for (const TView& v : kViews)
+    for (const TTuvaPaintSettings& s : SettingsToTry()) {
+      const TTuvaProjection cam = Camera(survey, v);
+      TElements elements = survey.Elements;
+      TFramePlan plan;
+      QImage probe(kW, kH, QImage::Format_ARGB32_Premultiplied);
+      TQtCanvas canvas(&probe);
+      PlanFrame(plan, canvas, elements, survey.Bounds, cam, s);
+      // With every label shown the views leave out a good part of the
+      // elements, else the test would prove little.
+      if (!s.BezPrekryvu) {
+        EXPECT_LT(plan.Elements.size(), elements.size() * 3 / 4) << v.Hor;
+      }
+      const QImage expect = EverythingDrawn(survey.Elements, survey.Bounds, cam, s);
+      const QImage got = SingleThread(survey.Elements, survey.Bounds, cam, s);
+      EXPECT_TRUE(got == expect) << "Hor " << v.Hor << " Vert " << v.Vert
+                                 << (s.BezPrekryvu ? ", labels without overlap" : "") << ": "
+                                 << Differing(got, expect) << " pixels differ";
+    }
 }
 
 TEST_F(BandedPaintTest, OneShotPictureKeepsNoTextsAndLooksTheSame) {

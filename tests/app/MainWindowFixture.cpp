@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "TElidedLabel.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_FileKey.h"
 

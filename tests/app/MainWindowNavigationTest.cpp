@@ -38,20 +38,22 @@ TEST_F(MainWindowTest, MenusCarryTheirShortCutsAndTicks) {
       {w->RotateMnu, QKeySequence(Qt::ALT | Qt::Key_R)}, {w->UpMnu, QKeySequence(Qt::Key_Up)},
       {w->DownMnu, QKeySequence(Qt::Key_Down)},          {w->Left, QKeySequence(Qt::Key_Left)},
       {w->RightMnu, QKeySequence(Qt::Key_Right)},        {w->ZoomInMnu, QKeySequence(Qt::Key_Home)},
-      {w->ZoomOutMnu, QKeySequence(Qt::Key_End)},
+      {w->ZoomOutMnu, QKeySequence(Qt::Key_End)},        {w->CelyModelMnu, QKeySequence(Qt::Key_F)},
+      {w->PudorysMnu, QKeySequence(Qt::Key_P)},          {w->BokorysMnu, QKeySequence(Qt::Key_B)},
   };
   for (const auto& [action, key] : keys)
     EXPECT_EQ(action->shortcut(), key) << action->text().toStdString();
   EXPECT_EQ(Captions(w->ProjMnu),
             (std::vector<std::string>{"Rotovat", "-", "Nahoru", "Dolů", "Doleva", "Doprava",
-                                      "Zvětšit", "Zmenšit", "-", "Zahájit novou animaci", "-",
-                                      "Najít bod…"}));
-  EXPECT_EQ(
-      Captions(w->SettingsMnu),
-      (std::vector<std::string>{"Obalový kvádr", "Souřadnicový systém", "Souřadnicová síť ve stínu",
-                                "Průmět spojnic do stínu", "Popisky oblastí", "Zvýraznit body",
-                                "Čísla bodů", "Popisky bodů", "Vrstevnice a detaily povrchu",
-                                "Měřítko", "Mapová růžice", "-", "Zaponout všechno"}));
+                                      "Zvětšit", "Zmenšit", "-", "Celý model", "Půdorys", "Bokorys",
+                                      "-", "Zahájit novou animaci", "-", "Najít bod…"}));
+  EXPECT_EQ(Captions(w->SettingsMnu),
+            (std::vector<std::string>{
+                "Obalový kvádr", "Souřadnicový systém", "Souřadnicová síť ve stínu",
+                "Průmět spojnic do stínu", "Popisky oblastí", "Zvýraznit body", "Čísla bodů",
+                "Popisky bodů", "Vrstevnice a detaily povrchu", "Měřítko", "Mapová růžice", "-",
+                "Popisky bez překrývání", "Barvy podle výšky", "Přizpůsobit mřížku", "-",
+                "Zaponout všechno"}));
   EXPECT_EQ(Captions(w->FileMnu),
             (std::vector<std::string>{"Otevřít soubor ", "Odebrat soubor", "Importovat soubor",
                                       "Exportovat…"}));
@@ -78,20 +80,25 @@ TEST_F(MainWindowTest, EachDisplaySwitchFollowsItsTick) {
       {"Vrstevnice a detaily povrchu", &TTuvaPaintSettings::Povrch},
       {"Měřítko", &TTuvaPaintSettings::Meritko},
       {"Mapová růžice", &TTuvaPaintSettings::Ruzice},
+      {"Popisky bez překrývání", &TTuvaPaintSettings::BezPrekryvu},
+      {"Barvy podle výšky", &TTuvaPaintSettings::Vyskove},
+      {"Přizpůsobit mřížku", &TTuvaPaintSettings::AutoSit},
   };
   for (const auto& k : items) {
     QAction* item = Entry(w->SettingsMnu, k.Caption);
     ASSERT_NE(item, nullptr) << k.Caption;
+    // The eleven start on, the three opt-in switches off.
     const TTuvaPaintSettings before = w->FSettings;
+    const bool was = before.*k.Switch;
     item->trigger();
-    EXPECT_FALSE(w->FSettings.*k.Switch) << k.Caption;
-    EXPECT_FALSE(item->isChecked());
+    EXPECT_EQ(w->FSettings.*k.Switch, !was) << k.Caption;
+    EXPECT_EQ(item->isChecked(), !was);
     for (const auto& other : items)
       if (other.Switch != k.Switch) {
         EXPECT_EQ(w->FSettings.*other.Switch, before.*other.Switch);
       }
     item->trigger();
-    EXPECT_TRUE(w->FSettings.*k.Switch);
+    EXPECT_EQ(w->FSettings.*k.Switch, was);
   }
   QAction* sit = Entry(w->SettingsMnu, "Souřadnicová síť ve stínu");
   QAction* ruzice = Entry(w->SettingsMnu, "Mapová růžice");

@@ -111,8 +111,8 @@ TEST_F(OpenWithTest, FilesThatCannotBeOpenedAreReported) {
   const Case cases[] = {
       {Outside("chybi.rot"), "Soubor " + Outside("chybi.rot") + " neexistuje."},
       {text, "Soubor " + text +
-                 " nelze otevřít.<br>Tuvalind otevírá modely *.3rk a rotované polygony *.rot "
-                 "a *.pol."},
+                 " nelze otevřít.<br>Tuvalind otevírá modely *.3rk, rotované polygony *.rot "
+                 "a *.pol a soubory Survex *.3d."},
       {damaged, "Chyba při čtení souboru<br>" + damaged + "<br>"},
   };
   for (const Case& c : cases) {

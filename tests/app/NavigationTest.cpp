@@ -97,11 +97,11 @@ TEST(NavigationTest, PinchScalesTheStartZoomByTheFingerDistance) {
 int TicksToStop(const TMapCube3d& bounds, int width, double& zoom) {
   TTuvaProjection p;
   bool rotate = false, zoomAni = false;
-  ApplyFreshView(p, rotate, zoomAni, bounds);
+  ApplyFreshView(p, rotate, zoomAni, bounds, width, 564);
   rotate = false;
   int ticks = 0;
   while (zoomAni && ticks < 10000) {
-    AnimationTick(p, rotate, zoomAni, bounds, width);
+    AnimationTick(p, rotate, zoomAni, bounds, width, 564);
     ++ticks;
   }
   zoom = p.Zoom;
@@ -122,17 +122,17 @@ TEST(NavigationTest, ZoomAnimationStopsWhenTheModelFillsSevenTenths) {
 TEST(NavigationTest, TimerTickRotatesAndReportsRunningAnimations) {
   TTuvaProjection p = View(359.5, 10);
   bool rotate = true, zoomAni = false;
-  EXPECT_TRUE(AnimationTick(p, rotate, zoomAni, {}, 1004));
+  EXPECT_TRUE(AnimationTick(p, rotate, zoomAni, {}, 1004, 564));
   EXPECT_DOUBLE_EQ(p.Hor, 0.5);
   EXPECT_DOUBLE_EQ(p.Zoom, 1);
   rotate = false;
-  EXPECT_FALSE(AnimationTick(p, rotate, zoomAni, {}, 1004));
+  EXPECT_FALSE(AnimationTick(p, rotate, zoomAni, {}, 1004, 564));
   EXPECT_DOUBLE_EQ(p.Hor, 0.5);
 
   // The tick that ends the zoom still grows it, and shows nothing more.
   p.Zoom = 100;
   zoomAni = true;
-  EXPECT_FALSE(AnimationTick(p, rotate, zoomAni, {}, 1004));
+  EXPECT_FALSE(AnimationTick(p, rotate, zoomAni, {}, 1004, 564));
   EXPECT_FALSE(zoomAni);
   EXPECT_DOUBLE_EQ(p.Zoom, 102);
 }
@@ -140,7 +140,7 @@ TEST(NavigationTest, TimerTickRotatesAndReportsRunningAnimations) {
 TEST(NavigationTest, FreshViewCentresLevelsAndStartsBoth) {
   TTuvaProjection p = View(123, -45, 7);
   bool rotate = false, zoomAni = false;
-  ApplyFreshView(p, rotate, zoomAni, {{0, 0, 0}, {2, 4, 6}});
+  ApplyFreshView(p, rotate, zoomAni, {{0, 0, 0}, {2, 4, 6}}, 1004, 564);
   EXPECT_EQ(p.Center, TMapCoordF3d(1, 2, 3));
   EXPECT_EQ(p.Hor, 0);
   EXPECT_EQ(p.Vert, 10);

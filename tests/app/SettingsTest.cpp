@@ -15,6 +15,8 @@ namespace {
 
 const char kExample[] =
     "[jeskyne]\r\n"
+    "AutoSit=False\r\n"
+    "BezPrekryvu=True\r\n"
     "Body=True\r\n"
     "CenterH=412.5\r\n"
     "CenterX=-1045678.123\r\n"
@@ -32,6 +34,7 @@ const char kExample[] =
     "Sit=True\r\n"
     "SourSystem=True\r\n"
     "Vert=32.5\r\n"
+    "Vyskove=False\r\n"
     "Zoom=1.457\r\n"
     "ZoomAni=False\r\n"
     "\r\n"
@@ -68,6 +71,7 @@ class Settings : public ::testing::Test {
     s.Proj.Vert = 32.5;
     s.Proj.Zoom = 1.457;
     s.Settings.Oblasti = false;
+    s.Settings.BezPrekryvu = true;
     s.Rotate = false;
     s.ZoomAni = false;
     return s;
@@ -87,7 +91,7 @@ void ExpectSameView(const TTuvaViewState& a, const TTuvaViewState& b) {
   EXPECT_DOUBLE_EQ(a.Proj.Vert, b.Proj.Vert);
   const bool* sa = &a.Settings.Kvadr;
   const bool* sb = &b.Settings.Kvadr;
-  for (int i = 0; i < 11; ++i) EXPECT_EQ(sa[i], sb[i]) << "switch " << i;
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(sa[i], sb[i]) << "switch " << i;
   EXPECT_EQ(a.Settings.Background, b.Settings.Background);
   EXPECT_EQ(a.Settings.SelSection, b.Settings.SelSection);
   EXPECT_EQ(a.Rotate, b.Rotate);
@@ -110,6 +114,33 @@ TEST_F(Settings, TheExampleFileByteForByteAndBack) {
   loaded.Settings.SelSection = 4;  // not stored: the load starts from the defaults
   ASSERT_EQ(LoadSettings(paths_, loaded, true), "");
   ExpectSameView(loaded, ExampleState());
+}
+
+// A file written before the three opt-in switches existed reads them as off,
+// whatever the eleven say; once saved, each is remembered.
+TEST_F(Settings, OptInSwitchesMissingReadAsOffAndAreRemembered) {
+  std::string old = kExample;
+  for (const char* line : {"AutoSit=False\r\n", "BezPrekryvu=True\r\n", "Vyskove=False\r\n"})
+    old.erase(old.find(line), std::string(line).size());
+  WriteFile(old);
+  TTuvaViewState state;
+  ASSERT_EQ(LoadSettings(paths_, state, true), "");
+  EXPECT_FALSE(state.Settings.BezPrekryvu);
+  EXPECT_FALSE(state.Settings.Vyskove);
+  EXPECT_FALSE(state.Settings.AutoSit);
+  EXPECT_TRUE(state.Settings.Kvadr);
+  EXPECT_FALSE(state.Settings.Oblasti);
+
+  for (int which = 0; which < 3; ++which) {
+    TTuvaViewState s = ExampleState();
+    s.Settings.BezPrekryvu = which == 0;
+    s.Settings.Vyskove = which == 1;
+    s.Settings.AutoSit = which == 2;
+    ASSERT_EQ(SaveSettings(paths_, s), "");
+    TTuvaViewState back;
+    ASSERT_EQ(LoadSettings(paths_, back, true), "");
+    ExpectSameView(back, s);
+  }
 }
 
 TEST_F(Settings, NoFileOpensNothingAndTheFirstSaveCreatesIt) {
@@ -165,7 +196,7 @@ TEST_F(Settings, OtherEntriesSurviveAndClosingWithoutModelClearsOnlyTheName) {
   ASSERT_EQ(SaveSettings(paths_, none), "");
   const std::string text = FileText();
   EXPECT_NE(text.find("[jina]\r\nHor=90\r\nVlastni=1\r\n"), std::string::npos);
-  EXPECT_NE(text.find("[jeskyne]\r\nBody=True\r\n"), std::string::npos);
+  EXPECT_NE(text.find("[jeskyne]\r\nAutoSit=False\r\nBezPrekryvu=True\r\nBody=True\r\n"), std::string::npos);
   EXPECT_NE(text.find("[Working]\r\nFileName=\r\n"), std::string::npos);
 
   TTuvaViewState next;

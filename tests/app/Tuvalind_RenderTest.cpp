@@ -37,7 +37,7 @@ class RenderTest : public ::testing::Test {
     fs::create_directories(Dir);
     File = SmallSurvey();
     Elements = File.MakeElements();
-    Proj = FreshViewAnimated(File.Bounds, 300);
+    Proj = FreshViewAnimated(File.Bounds, 300, 200);
   }
   void TearDown() override { fs::remove_all(Dir); }
   fs::path Dir;

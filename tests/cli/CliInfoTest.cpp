@@ -61,6 +61,22 @@ TEST(CliInfo, ImportErrorNamesFileAndLine) {
   EXPECT_EQ(m.Err, missing + ":0: chyba při čtení souboru " + missing + "\n");
 }
 
+TEST(CliInfo, SurvexFilesAreReadAndTheirErrorsNamed) {
+  const std::string svx = std::string(TUVA_FIXTURES_DIR) + "/survex3d/zkusebni.3d";
+  const TRun r = RunCli({"info", svx});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Err, "");
+  EXPECT_NE(r.Out.find("stations: 24\nsections: 3\nshots: 13\nareas: 3\npolylines: 1\n"),
+            std::string::npos)
+      << r.Out;
+
+  const std::string bad = WriteTemp("bad.3D", "Survex 3D Image File\nv9\n");
+  const TRun b = RunCli({"info", bad});
+  EXPECT_EQ(b.Status, 1);
+  EXPECT_EQ(b.Out, "");
+  EXPECT_EQ(b.Err, bad + ": nepodporovaná verze souboru Survex 3D: v9\n");
+}
+
 TEST(CliInfo, UsageErrors) {
   const std::string rot = WriteTemp("ok.rot", "# INFO\n");
   const std::vector<std::vector<std::string>> cases = {

@@ -88,6 +88,27 @@ TEST_F(RenderCliTest, WritesACompleteSvgAndHonoursSwitchesAndSection) {
   EXPECT_NE(Read(Out("c.svg")).find("stroke=\"#ff0000\" stroke-width=\"3\""), std::string::npos);
 }
 
+size_t Count(const std::string& s, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The opt-in switches: fewer labels without overlap, a height legend, the
+// adaptive grid's caption; none of them without --on.
+TEST_F(RenderCliTest, OnSwitchesTheOptInAidsOn) {
+  ASSERT_EQ(Run("'" + kSample + "' '" + Out("a.svg") + "'"), 0);
+  const std::string plain = Read(Out("a.svg"));
+  ASSERT_EQ(Run("'" + kSample + "' '" + Out("b.svg") + "' --on BezPrekryvu,Vyskove,AutoSit"), 0);
+  const std::string aided = Read(Out("b.svg"));
+  EXPECT_LT(Count(aided, "<text"), Count(plain, "<text"));
+  EXPECT_GT(Count(aided, "<text"), 20u);
+  EXPECT_EQ(plain.find("mřížka "), std::string::npos);
+  EXPECT_NE(aided.find("mřížka "), std::string::npos);
+  EXPECT_EQ(Count(plain, " m</text>"), 1u);  // the scale bar's label
+  EXPECT_EQ(Count(aided, " m</text>"), 4u);  // and the legend's two heights and the grid
+}
+
 TEST_F(RenderCliTest, ExitStatuses) {
   const std::string in = "'" + kSample + "' ";
   const std::string svg = "'" + Out("x.svg") + "'";
@@ -100,6 +121,10 @@ TEST_F(RenderCliTest, ExitStatuses) {
            " --off Kvadr,SourSystem,Sit,Prumet,Body,Oblasti,JmenaBodu,PopiskyBodu,Povrch,"
            "Meritko,Ruzice",
        0},
+      {in + svg + " --on BezPrekryvu,vyskove,AUTOSIT --off Meritko", 0},
+      {in + svg + " --on=Oblasti", 0},
+      {in + svg + " --on Nic", 2},
+      {in + svg + " --on", 2},
       {in + svg + " --off Kvadr,Nic", 2},
       {in + svg + " --section nowhere", 2},
       {in + svg + " --zoom abc", 2},

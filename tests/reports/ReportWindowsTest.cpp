@@ -125,6 +125,34 @@ TEST_F(ReportWindows, DirectionWindowPaintsMarksAndDescribesTheShotUnderTheMouse
   EXPECT_TRUE(seen);
 }
 
+// A shot between stations with very long names: the hover line is cut with
+// "…" and the window keeps its size, so the diagram stays under the pointer.
+TEST_F(ReportWindows, DirectionWindowKeepsItsSizeForLongHoverTexts) {
+  TTuvaFile f;
+  f.MainSections.resize(1);
+  f.MainSections[0].Name = std::string(200, 'S');
+  AddDirectedShot(f, std::string(300, 'A'), std::string(300, 'B'), Origin(1000), 20, 300, -30, 0);
+  const bool seen = WithModal(
+      [&] { TTektonickaAnalyzaDlg::Execute(f, 0); },
+      [&](QWidget* w) {
+        auto* dlg = qobject_cast<TTektonickaAnalyzaDlg*>(w);
+        ASSERT_NE(dlg, nullptr);
+        const QSize size = dlg->size();
+        const int least = dlg->minimumSizeHint().width();
+        const TPointF p = PolarPoint(dlg->PaintBox->width(), dlg->PaintBox->height(), 100, 30);
+        QMouseEvent move(QEvent::MouseMove, QPointF(p.X + 1, p.Y), QPointF(), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(dlg->PaintBox, &move);
+        QApplication::processEvents();
+        EXPECT_EQ(dlg->StatusBarLbl->FullText().toStdString(), TektonikaHoverText(f, 0));
+        EXPECT_TRUE(dlg->StatusBarLbl->text().endsWith(QChar(0x2026)));
+        EXPECT_EQ(dlg->size(), size);
+        EXPECT_EQ(dlg->minimumSizeHint().width(), least);
+        EXPECT_LE(least, 760);
+      });
+  EXPECT_TRUE(seen);
+}
+
 TEST_F(ReportWindows, FileInfoShowsTheLinesAndWrapsLongOnes) {
   const std::string info =
       "Jeskyně Miętusia Wyżnia\r\nMěřeno 2024\r\n" + std::string(300, 'x') + " konec";

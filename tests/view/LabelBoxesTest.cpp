@@ -7,6 +7,7 @@
 #include <set>
 
 #include "RecordingCanvas.h"
+#include "SwitchesOff.h"
 #include "Tuvalind_Paint.h"
 
 namespace {
@@ -36,9 +37,12 @@ TEST(LabelBoxes, MeasuredOncePerCanvasAndKeptWithTheElements) {
   TElement shot;
   shot.ElementType = etMainLine;
   TElements els = {Station({1, 2, 3}, "A1", "vchod"), Station({-4, 2, 0}, "A2", ""), section, shot};
+  // Only the labels: the overlays measure texts of their own.
+  TTuvaPaintSettings labels = SwitchesOff();
+  labels.JmenaBodu = labels.PopiskyBodu = labels.Oblasti = true;
   TTuvaProjection cam;
   TCountingCanvas c;
-  TuvaPaint(c, els, {}, cam, DefaultPaintSettings);
+  TuvaPaint(c, els, {}, cam, labels);
   EXPECT_EQ(c.Measured, 4);
   std::set<uint32_t> ids;
   for (const TElement& e : els) {
@@ -59,19 +63,19 @@ TEST(LabelBoxes, MeasuredOncePerCanvasAndKeptWithTheElements) {
   // Further frames, from any side, measure nothing.
   for (double hor : {10.0, 200.0}) {
     cam.Hor = hor;
-    TuvaPaint(c, els, {}, cam, DefaultPaintSettings);
+    TuvaPaint(c, els, {}, cam, labels);
   }
   EXPECT_EQ(c.Measured, 4);
 
   // Another canvas measures in its own font.
   TCountingCanvas other;
-  TuvaPaint(other, els, {}, cam, DefaultPaintSettings);
+  TuvaPaint(other, els, {}, cam, labels);
   EXPECT_EQ(other.Measured, 4);
   EXPECT_EQ(els[0].LabelKey, other.TextKey());
 
   // Without labels nothing is measured.
-  TTuvaPaintSettings s = DefaultPaintSettings;
-  s.JmenaBodu = s.PopiskyBodu = s.Oblasti = false;
+  TTuvaPaintSettings s = SwitchesOff();
+  s.Body = true;
   TElements fresh = {Station({0, 0, 0}, "B", "")};
   TCountingCanvas none;
   TuvaPaint(none, fresh, {}, cam, s);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "R_SurveyGeometry.h"
 #include "RecordingCanvas.h"
@@ -367,6 +368,31 @@ TEST(Overlays, ScaleBarDrawsTheCheckerOutlineAndLabels) {
   EXPECT_EQ(parts[0].Rect, (TRectF{770, 405, 780, 408}));
   EXPECT_EQ(parts[4].Rect, (TRectF{730, 405, 740, 408}));
   EXPECT_EQ(far.Of(TCanvasCall::kText)[1].Text, "500 km");
+}
+
+// The scale bar's labels lie wholly on the canvas at every row of the table
+// and on canvases narrower than the bar ("100 km" used to lose its end).
+TEST(Overlays, ScaleBarLabelsStayInsideTheCanvas) {
+  TElements none;
+  for (const auto& [w, h] : {std::pair{1004, 604}, std::pair{300, 200}, std::pair{120, 140}})
+    for (double zoom = 0.00005; zoom < 200; zoom *= 1.7) {
+      TRecordingCanvas c(w, h);
+      TuvaPaint(c, none, TMapCube3d(), Cam(0, 10, zoom), Only(&TTuvaPaintSettings::Meritko));
+      const auto texts = c.Of(TCanvasCall::kText);
+      ASSERT_EQ(texts.size(), 2u);
+      for (const TCanvasCall& t : texts) {
+        // Centred in its rectangle, in the recorder's metrics.
+        const float tw = 0.6f * 12 * static_cast<float>(t.Text.size());
+        const float th = 1.2f * 12;
+        const float cx = (t.Rect.Left + t.Rect.Right) / 2, cy = (t.Rect.Top + t.Rect.Bottom) / 2;
+        EXPECT_GE(cx - tw / 2, 0) << t.Text << " " << w << "x" << h;
+        if (tw < w) {
+          EXPECT_LE(cx + tw / 2, w) << t.Text << " " << w << "x" << h;
+        }
+        EXPECT_GE(cy - th / 2, 0);
+        EXPECT_LE(cy + th / 2, h);
+      }
+    }
 }
 
 }  // namespace

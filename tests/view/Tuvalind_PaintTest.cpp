@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <random>
 
@@ -297,8 +298,10 @@ TEST(TuvaPaint, MainPointCrossNameAndCaptionAtTheSameAnchor) {
     if (IsDrawing(k)) d.push_back(k);
   ASSERT_EQ(d.size(), 6u);
   EXPECT_EQ(d[0].What, TCanvasCall::kLine);
-  EXPECT_EQ(d[0].Points, (std::vector<TPointF>{{p.X - 2, p.Y}, {p.X + 3, p.Y}}));
-  EXPECT_EQ(d[1].Points, (std::vector<TPointF>{{p.X, p.Y - 2}, {p.X, p.Y + 3}}));
+  // Along the centres of the pixels, from 2 before the point's pixel to 3 after.
+  const float x = std::floor(p.X), y = std::floor(p.Y);
+  EXPECT_EQ(d[0].Points, (std::vector<TPointF>{{x - 2, y + 0.5f}, {x + 4, y + 0.5f}}));
+  EXPECT_EQ(d[1].Points, (std::vector<TPointF>{{x + 0.5f, y - 2}, {x + 0.5f, y + 4}}));
   for (int i : {0, 1}) {
     EXPECT_EQ(d[i].State.StrokeColor, 0xFFFF0000u);
     EXPECT_EQ(d[i].State.StrokeThickness, 1);

@@ -1,0 +1,93 @@
+// Labels without overlap: the order in which labels are offered and the test
+// of each against the labels kept before it.
+#include "Tuvalind_LabelPlacement.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "Tuvalind_Paint.h"
+
+namespace {
+
+// Glyphs may reach a little beyond their measured box.
+constexpr float kInk = 4;
+
+// The fixed order of labels of equal depth: by texts, then by position.
+bool DrawnEarlier(const TElement& a, const TElement& b) {
+  return std::tie(a.Name, a.Text, a.Origin.Y, a.Origin.X, a.Origin.H) <
+         std::tie(b.Name, b.Text, b.Origin.Y, b.Origin.X, b.Origin.H);
+}
+
+}  // namespace
+
+bool LabelAnchorOnCanvas(TPointF p, int width, int height) {
+  return p.X <= static_cast<float>(width) + kInk && p.Y <= static_cast<float>(height) + kInk;
+}
+
+bool LabelBoxOnCanvas(const TRectF& box) { return box.Right >= -kInk && box.Bottom >= -kInk; }
+
+TPointF TLabelPlacement::CaptionAnchor(TPointF p, const TElement& e,
+                                       const TTuvaPaintSettings& settings) {
+  if (!settings.JmenaBodu || e.Name.empty()) return p;
+  return {p.X, p.Y + e.NameBox.Height};
+}
+
+void TLabelPlacement::Collect(const TElements& elements, const TTransformation3d& t,
+                              TElementType kind) {
+  FOrder.clear();
+  for (size_t i = elements.size(); i-- > 0;)
+    if (elements[i].ElementType == kind)
+      FOrder.push_back({t.TH(elements[i].Origin), static_cast<int>(i)});
+  // The depth sort leaves equal depths side by side but in no fixed order:
+  // each run of them is put in the order of its texts and positions.
+  for (size_t start = 0; start < FOrder.size();) {
+    size_t end = start + 1;
+    while (end < FOrder.size() && CompareDepth(FOrder[end - 1].Depth, FOrder[end].Depth) == 0)
+      ++end;
+    if (end - start > 1)
+      std::sort(FOrder.begin() + static_cast<std::ptrdiff_t>(start),
+                FOrder.begin() + static_cast<std::ptrdiff_t>(end),
+                [&elements](const TCandidate& a, const TCandidate& b) {
+                  if (a.Depth != b.Depth) return a.Depth > b.Depth;
+                  return DrawnEarlier(elements[a.Index], elements[b.Index]);
+                });
+    start = end;
+  }
+}
+
+void TLabelPlacement::Offer(const TElement& e, size_t i, TPointF p, const TTuvaPaintSettings& s) {
+  auto take = [&](TPointF at, std::string_view text, const TLabelBox& measured) {
+    if (text.empty() || !LabelAnchorOnCanvas(at, FWidth, FHeight)) return false;
+    const TRectF box = LabelBoxAt(at, measured);
+    return LabelBoxOnCanvas(box) && FGrid.TryTake(box);
+  };
+  if (e.ElementType == etMainSection) {
+    if (take(p, e.Text, e.TextBox)) FKept[i] |= kName;
+    return;
+  }
+  if (s.JmenaBodu && take(p, e.Name, e.NameBox)) FKept[i] |= kName;
+  if (s.PopiskyBodu && take(CaptionAnchor(p, e, s), e.Text, e.TextBox)) FKept[i] |= kCaption;
+}
+
+void TLabelPlacement::Place(const TElements& elements, const TTransformation3d& t,
+                            const TTuvaPaintSettings& settings, int width, int height) {
+  FKept.assign(elements.size(), 0);
+  FWidth = width;
+  FHeight = height;
+  FGrid.Reset(width, height);
+  const int w = width, h = height;
+  if (settings.Oblasti) {
+    Collect(elements, t, etMainSection);
+    for (const TCandidate& c : FOrder) {
+      const TElement& e = elements[c.Index];
+      Offer(e, c.Index, ToScreen(t, e.Origin, w, h), settings);
+    }
+  }
+  if (settings.JmenaBodu || settings.PopiskyBodu) {
+    Collect(elements, t, etMainPoint);
+    for (const TCandidate& c : FOrder) {
+      const TElement& e = elements[c.Index];
+      Offer(e, c.Index, ToScreen(t, e.Origin, w, h), settings);
+    }
+  }
+}

@@ -1,0 +1,64 @@
+// Labels without overlap ("Popisky bez překrývání"): before the elements of a
+// frame are drawn, their labels are offered to an occupancy grid in order of
+// importance (section labels first, then station names and captions from the
+// station nearest the viewer outwards) and each label is kept only when its
+// box overlaps no label kept before it. Labels of equal depth are taken in the
+// order of their texts and positions, so the same view always keeps the same
+// labels, whatever order the depth sort left equal elements in. The kept
+// labels are drawn after all elements, so nothing nearer covers them.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "I_Canvas.h"
+#include "T_Transformation3d.h"
+#include "Tuvalind_BoxGrid.h"
+#include "Tuvalind_File.h"
+#include "Tuvalind_LabelBoxes.h"
+
+// The box of a label whose top-left corner is at p, of the size measured for
+// it before.
+inline TRectF LabelBoxAt(TPointF p, const TLabelBox& box) {
+  return {p.X, p.Y, p.X + box.Width, p.Y + box.Height};
+}
+
+// Whether a label anchored at p can colour any pixel of the canvas (glyphs
+// may reach a few pixels beyond their measured box).
+bool LabelAnchorOnCanvas(TPointF p, int width, int height);
+bool LabelBoxOnCanvas(const TRectF& box);
+
+class TLabelPlacement {
+ public:
+  // Decides the labels of a frame on a canvas of width × height pixels; the
+  // elements are in the order they will be drawn (ascending depth for the
+  // camera t) and hold their label boxes (MeasureLabels).
+  void Place(const TElements& elements, const TTransformation3d& t,
+             const TTuvaPaintSettings& settings, int width, int height);
+
+  // Whether element i keeps its name (or, for a section, its label) and its
+  // caption.
+  bool KeepsName(size_t i) const { return i < FKept.size() && (FKept[i] & kName); }
+  bool KeepsCaption(size_t i) const { return i < FKept.size() && (FKept[i] & kCaption); }
+
+  // Where a station's caption goes when labels must not overlap: right below
+  // its name when names are shown, so that the two do not cover each other.
+  static TPointF CaptionAnchor(TPointF p, const TElement& e, const TTuvaPaintSettings& settings);
+
+ private:
+  enum : uint8_t { kName = 1, kCaption = 2 };
+  struct TCandidate {
+    double Depth;
+    int Index;
+  };
+
+  // The elements of one kind, nearest first, equal depths in a fixed order.
+  void Collect(const TElements& elements, const TTransformation3d& t, TElementType kind);
+  void Offer(const TElement& e, size_t i, TPointF p, const TTuvaPaintSettings& s);
+
+  int FWidth = 0, FHeight = 0;
+  std::vector<uint8_t> FKept;
+  std::vector<TCandidate> FOrder;
+  TBoxGrid FGrid;
+};

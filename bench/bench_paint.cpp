@@ -204,6 +204,11 @@ void FrameRun(benchmark::State& state, const std::string& name,
 }
 
 void BM_Frame(benchmark::State& state) { FrameRun(state, "frame", DefaultPaintSettings); }
+void BM_FrameBezPrekryvu(benchmark::State& state) {
+  TTuvaPaintSettings s = DefaultPaintSettings;
+  s.BezPrekryvu = true;
+  FrameRun(state, "bezprekryvu", s);
+}
 
 // Where a frame's processor time goes: after each frame, the labels and the
 // lines it drew are drawn again on one thread, each kind alone, and timed.
@@ -415,6 +420,7 @@ void BM_BareQPainter(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Frame)->Arg(kReal)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameBezPrekryvu)->Arg(kReal)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareQPainter)->Arg(kReal)->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sort)->Arg(kReal)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortHeapPairs)->Arg(kReal)->Iterations(20)->Unit(benchmark::kMillisecond);
@@ -455,6 +461,12 @@ int main(int argc, char** argv) {
     std::printf("  the last frame drew %zu elements and %zu shadow segments\n",
                 Drawn()["frame/0"].first, Drawn()["frame/0"].second);
     PrintTarget("  frame / bare QPainter loop, all switches", frame / bare, 0.35);
+    if (Get("bezprekryvu/0") > 0) {
+      std::printf("  with BezPrekryvu: frame %.2f ms wall (%.2f ms processor), drew %zu elements\n",
+                  Get("bezprekryvu/0"), Cpu()["bezprekryvu/0"], Drawn()["bezprekryvu/0"].first);
+      PrintTarget("  frame with BezPrekryvu / bare QPainter loop", Get("bezprekryvu/0") / bare,
+                  0.15);
+    }
   }
   if (Get("sort/0") > 0 && Get("heappairs/0") > 0) {
     std::printf("  depth sort %.2f ms, heap sort over pairs %.2f ms\n", Get("sort/0"),

@@ -103,6 +103,9 @@ int main(int argc, char** argv) {
   std::printf("window of the survey like the real one (%zu stations, %zu shots, %zu sections)\n",
               survey.MainPoints.size(), survey.MainLines.size(), survey.MainSections.size());
   Print("all switches", Measure(program, survey, DefaultPaintSettings), 25);
+  TTuvaPaintSettings bezPrekryvu = DefaultPaintSettings;
+  bezPrekryvu.BezPrekryvu = true;
+  Print("all switches and BezPrekryvu", Measure(program, survey, bezPrekryvu), 45);
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   return 0;

@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "BenchSurvey.h"
 #include "R_HeapSort.h"
@@ -260,68 +262,59 @@ void BM_FrameShares(benchmark::State& state) {
   Cpu()["shares-lines/" + key] = lineCpu / it;
 }
 
-// The depth sort alone, on the order the last frame left, as the frame finds it.
-void BM_Sort(benchmark::State& state) {
-  const int id = static_cast<int>(state.range(0));
-  TScene& scene = Scene(id);
-  TElements elements = scene.Elements;
-  TTuvaProjection proj = scene.Proj;
-  DepthSort(elements, ViewTransformation(proj));
-  double wall = 0, cpu = 0;
-  for (auto _ : state) {
-    proj.Hor = std::fmod(proj.Hor + 1, 360);
-    const double w0 = WallMs(), c0 = ThreadCpuMs();
-    DepthSort(elements, ViewTransformation(proj));
-    wall += WallMs() - w0;
-    cpu += ThreadCpuMs() - c0;
-  }
-  Cpu()["sort-cpu/" + std::to_string(id)] = cpu / static_cast<double>(state.iterations());
-  Wall()["sort/" + std::to_string(id)] = wall / static_cast<double>(state.iterations());
-  state.counters["wall_ms"] = Wall()["sort/" + std::to_string(id)];
-}
-
-// The baseline of the depth order: the library's heap sort over (depth,
-// index) pairs, then each record moved once along the permutation's cycles.
-void BM_SortHeapPairs(benchmark::State& state) {
-  const int id = static_cast<int>(state.range(0));
-  TScene& scene = Scene(id);
-  TElements elements = scene.Elements;
-  TTuvaProjection proj = scene.Proj;
-  DepthSort(elements, ViewTransformation(proj));
+// The library's heap sort over (depth, index) pairs, then each record moved
+// once along the permutation's cycles: the baseline of the depth order.
+void HeapSortPairs(TElements& elements, const TTransformation3d& t) {
   struct TPair {
     double Depth;
     int32_t Index;
   };
-  std::vector<TPair> pairs(elements.size());
-  double wall = 0;
+  static std::vector<TPair> pairs;
+  const int n = static_cast<int>(elements.size());
+  pairs.resize(elements.size());
+  for (int i = 0; i < n; ++i) pairs[i] = {t.TH(elements[i].Origin), i};
+  TPair* d = pairs.data();
+  HeapSort(
+      n, [d](int a, int b) { std::swap(d[a], d[b]); },
+      [d](int a, int b) { return CompareDepth(d[a].Depth, d[b].Depth); });
+  for (int start = 0; start < n; ++start) {
+    if (d[start].Index < 0 || d[start].Index == start) continue;
+    TElement held = std::move(elements[start]);
+    int k = start;
+    while (d[k].Index != start) {
+      const int from = d[k].Index;
+      elements[k] = std::move(elements[from]);
+      d[k].Index = -1;
+      k = from;
+    }
+    elements[k] = std::move(held);
+    d[k].Index = -1;
+  }
+}
+
+// A depth order alone, on the order the last frame left, as the frame finds it.
+void SortRun(benchmark::State& state, const std::string& name,
+             void (*sort)(TElements&, const TTransformation3d&)) {
+  const int id = static_cast<int>(state.range(0));
+  TScene& scene = Scene(id);
+  TElements elements = scene.Elements;
+  TTuvaProjection proj = scene.Proj;
+  sort(elements, ViewTransformation(proj));
+  double wall = 0, cpu = 0;
   for (auto _ : state) {
     proj.Hor = std::fmod(proj.Hor + 1, 360);
-    const double w0 = WallMs();
-    const TTransformation3d t = ViewTransformation(proj);
-    const int n = static_cast<int>(elements.size());
-    for (int i = 0; i < n; ++i) pairs[i] = {t.TH(elements[i].Origin), i};
-    TPair* d = pairs.data();
-    HeapSort(
-        n, [d](int a, int b) { std::swap(d[a], d[b]); },
-        [d](int a, int b) { return CompareDepth(d[a].Depth, d[b].Depth); });
-    for (int start = 0; start < n; ++start) {
-      if (d[start].Index < 0 || d[start].Index == start) continue;
-      TElement held = std::move(elements[start]);
-      int k = start;
-      while (d[k].Index != start) {
-        const int from = d[k].Index;
-        elements[k] = std::move(elements[from]);
-        d[k].Index = -1;
-        k = from;
-      }
-      elements[k] = std::move(held);
-      d[k].Index = -1;
-    }
+    const double w0 = WallMs(), c0 = ThreadCpuMs();
+    sort(elements, ViewTransformation(proj));
     wall += WallMs() - w0;
+    cpu += ThreadCpuMs() - c0;
   }
-  Wall()["heappairs/" + std::to_string(id)] = wall / static_cast<double>(state.iterations());
-  state.counters["wall_ms"] = Wall()["heappairs/" + std::to_string(id)];
+  const std::string key = name + "/" + std::to_string(id);
+  Cpu()[key] = cpu / static_cast<double>(state.iterations());
+  Wall()[key] = wall / static_cast<double>(state.iterations());
+  state.counters["wall_ms"] = Wall()[key];
 }
+void BM_Sort(benchmark::State& state) { SortRun(state, "sort", DepthSort); }
+void BM_SortHeapPairs(benchmark::State& state) { SortRun(state, "heappairs", HeapSortPairs); }
 
 // A one-shot picture, as the command line renders it: a fresh canvas, every
 // label measured, nothing prepared for later; beside the same on a canvas
@@ -484,7 +477,7 @@ int main(int argc, char** argv) {
     const double work = Cpu()["shares-frame/1"];
     if (work > 0 && Get("sort/1") > 0) {
       // Shares of the frame's processor time; the depth sort runs on one thread.
-      std::printf("  share of the depth sort %5.1f %%\n", 100 * Cpu()["sort-cpu/1"] / work);
+      std::printf("  share of the depth sort %5.1f %%\n", 100 * Cpu()["sort/1"] / work);
       std::printf("  share of the labels     %5.1f %%\n", 100 * Cpu()["shares-labels/1"] / work);
       std::printf("  share of the lines      %5.1f %%\n", 100 * Cpu()["shares-lines/1"] / work);
     }

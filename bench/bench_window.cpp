@@ -4,7 +4,6 @@
 // wall time, and how many frames were painted meanwhile. Each tick turns the
 // view by one degree, so 50 degrees per second means a frame on every tick.
 #include <QApplication>
-#include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
@@ -23,17 +22,6 @@ namespace {
 
 constexpr int kTicks = 200;
 
-class TPaintCounter : public QObject {
- public:
-  int Paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++Paints;
-    return false;
-  }
-};
-
 struct TRun {
   double DegreesPerSecond = 0;
   int Paints = 0;
@@ -41,8 +29,7 @@ struct TRun {
 
 // Runs the window's timer for `ticks` ticks and measures them.
 TRun Ticks(TTuvalindMainDlg& w, int ticks) {
-  TPaintCounter counter;
-  w.PaintBox->installEventFilter(&counter);
+  const int painted = w.PaintBox->PaintCount();
   QEventLoop loop;
   int seen = 0;
   // Connected after the window's own handler, so it sees each tick's turn.
@@ -56,10 +43,9 @@ TRun Ticks(TTuvalindMainDlg& w, int ticks) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   QObject::disconnect(c);
-  w.PaintBox->removeEventFilter(&counter);
   double turned = w.FProj.Hor - hor0;
   while (turned < ticks - 180) turned += 360;  // the angle wraps at 360
-  return {turned / seconds, counter.Paints};
+  return {turned / seconds, w.PaintBox->PaintCount() - painted};
 }
 
 TRun Measure(const std::string& program, const TTuvaFile& survey, const TTuvaPaintSettings& s) {

@@ -2,7 +2,6 @@
 // repaints they ask for are made once, for the newest view, after the events
 // waiting are handled; and the window's picture is the painter's.
 #include <QCoreApplication>
-#include <QEvent>
 #include <QImage>
 #include <QTimer>
 #include <algorithm>
@@ -15,23 +14,11 @@
 
 namespace {
 
-class TPaintCounter : public QObject {
- public:
-  int Paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++Paints;
-    return false;
-  }
-};
-
 TEST_F(MainWindowTest, QueuedDragsTicksAndKeysPaintOnceTheNewestView) {
   auto w = Start();
   Import(*w, Fixture("jeskyne.rot"));
   QCoreApplication::processEvents();
-  TPaintCounter counter;
-  w->PaintBox->installEventFilter(&counter);
+  const int painted = w->PaintBox->PaintCount();
 
   // A drag of ten moves, two timer ticks and a key, all before the window
   // gets to paint: every one turns the view, one frame shows the result.
@@ -42,12 +29,11 @@ TEST_F(MainWindowTest, QueuedDragsTicksAndKeysPaintOnceTheNewestView) {
   w->RotateTimerTimer();
   w->RotateTimerTimer();
   w->UpMnu->trigger();
-  EXPECT_EQ(counter.Paints, 0);
+  EXPECT_EQ(w->PaintBox->PaintCount(), painted);
   QCoreApplication::processEvents();
-  EXPECT_EQ(counter.Paints, 1);
+  EXPECT_EQ(w->PaintBox->PaintCount(), painted + 1);
   EXPECT_DOUBLE_EQ(w->FProj.Vert, std::min(90.0, vert + 10 + 1));
   EXPECT_DOUBLE_EQ(w->FProj.Hor, std::fmod(hor + 10 + 2, 360));
-  w->PaintBox->removeEventFilter(&counter);
 }
 
 TEST_F(MainWindowTest, ThePaintBoxShowsThePaintersPicture) {

@@ -392,6 +392,8 @@ std::string TTuvaFile::Save(const std::string& aFileName, const std::string& Key
 }
 
 std::string TTuvaFile::Load(const std::string& aFileName, const std::string& Key) {
+  // Nothing of a survey read before may stay beside the one read now.
+  Clear();
   // Reading, deciphering and parsing may raise (a key the cipher refuses,
   // exhausted memory); the failure's own text is the result.
   try {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "S_CfgStorage.h"
+#include "Tuvalind_Library.h"
 #include "Tuvalind_Switches.h"
 
 namespace {
@@ -21,10 +22,7 @@ std::string EntryName(const std::string& fileName) {
 }  // namespace
 
 TTuvaSettingsPaths SettingsPathsForProgram(const std::filesystem::path& programFile) {
-  const std::filesystem::path folder = programFile.parent_path();
-  std::filesystem::path settings = folder / programFile.stem();
-  settings += ".cfg";
-  return {settings, folder / "Data"};
+  return {SettingsFileOf(programFile.string()), DataFolderOf(programFile.string())};
 }
 
 std::string LoadSettings(const TTuvaSettingsPaths& paths, TTuvaViewState& state, bool readWorking) {

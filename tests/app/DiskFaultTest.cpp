@@ -99,11 +99,11 @@ const TWriter kWriters[] = {
        StoreModelReplacing(f, (folder / "jeskyne.3rk").string(), kTuvaFileKey, error);
        return error;
      },
-     // The new model goes to a hidden file first, which then replaces the
-     // library file; a folder in its place refuses the replacement.
+     // The model is saved as the library file (through Save's own
+     // temporary file); a folder in its place refuses the replacement.
      [](const fs::path& folder, TFault fault) {
        return fault == TFault::FolderInPlace ? Reason(fault)
-                                             : ModelSaveError(folder / ".jeskyne.3rk.new", fault);
+                                             : ModelSaveError(folder / "jeskyne.3rk", fault);
      }},
 };
 

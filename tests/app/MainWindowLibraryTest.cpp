@@ -1,6 +1,9 @@
 // The real main window's start-up, import, open and removal of library
 // entries, and the settings it writes.
+#include <sys/resource.h>
+
 #include <QMenu>
+#include <csignal>
 #include <filesystem>
 
 #include "MainWindowFixture.h"
@@ -328,10 +331,19 @@ TEST_F(MainWindowTest, ImportThatCannotBeStoredLeavesNoModelAndLaterImportsWork)
   MakeLibraryFile("druha");
   auto w = Start();
   w->OpenFileClick(Entry(w->OpenMenu, "druha"));
-  // The import is written beside its library file first; a folder stands
-  // in the way of that file.
-  fs::create_directories(DataFolder() + ".jeskyne.3rk.new");
-  Import(*w, Fixture("jeskyne.rot"));
+  // The library file cannot be written whole: no file of this process may
+  // grow beyond a few bytes while the import stores it (the disk is full).
+  {
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    Import(*w, Fixture("jeskyne.rot"));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+  }
   ASSERT_EQ(Messages.size(), 1u);
   EXPECT_EQ(Messages[0].Kind, TMessageKind::Error);
   const std::string prefix = "Error save file jeskyne<br>";

@@ -37,7 +37,6 @@ class TTuvalindMainDlg : public QMainWindow {
 
   // The data folder (program folder + "Data/"), computed on every use.
   std::string WorkDir() const;
-  std::string SettingsFile() const;
 
   // Window events.
   void FormShow();
@@ -48,7 +47,7 @@ class TTuvalindMainDlg : public QMainWindow {
   void ImportMnuClick();
   void OpenFileClick(QAction* sender);
   void DeleteClick(QAction* sender);
-  void SelectSetionClick(QAction* sender);
+  void SelectSetionClick(QAction* sender);  // "Setion": the system's own name, kept
 
   // Navigation: mouse, wheel, pinch, double click and the timer.
   void PaintBoxMouseDown(float X, float Y);
@@ -61,12 +60,9 @@ class TTuvalindMainDlg : public QMainWindow {
 
   // "Projekce" and "Zobrazení".
   void RotateMnuClick();
-  void UpMnuClick();
-  void DownMnuClick();
-  void LeftClick();
-  void RightMnuClick();
-  void ZoomInMnuClick();
-  void ZoomOutMnuClick();
+  // The six turn, tilt and zoom commands: the animations stop, the step is
+  // taken, the view repaints.
+  void StepMnuClick(void (*step)(TTuvaProjection& proj));
   void ClearProjMnuClick();
   void AllSettingsMnuClick();
   // A display switch follows its item's tick; index into kTuvaSwitches.
@@ -145,6 +141,11 @@ class TTuvalindMainDlg : public QMainWindow {
   void SaveSettings();
   void Repaint();
   void StopAnimations();
+  // Shows the model just read or emptied: derived data, sections menu,
+  // ticks, picture and status line, with the view the settings file remembers
+  // for it or with a fresh view and every switch on.
+  enum class TViewStart { Remembered, Fresh };
+  void ShowModel(TViewStart start);
   // After a failed load or import: no model open, the window shown as after a
   // failed load at start-up.
   void ShowEmptyModel();

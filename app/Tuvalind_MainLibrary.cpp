@@ -41,12 +41,7 @@ void TTuvalindMainDlg::OpenFileClick(QAction* sender) {
     return;
   }
   FFile = std::move(loaded);
-  LoadSettings(false);
-  RefreshModel();
-  BuildSectionsMenu();
-  UpdateChecks();
-  Repaint();
-  UpdateStatus();
+  ShowModel(TViewStart::Remembered);
 }
 
 // The chosen file is read into a model of its own and stored in the library
@@ -84,7 +79,7 @@ void TTuvalindMainDlg::ImportMnuClick() {
   switch (StoreModelReplacing(imported, target, kTuvaFileKey, error)) {
     case TStoreResult::SaveFailed:
       ShowEmptyModel();
-      MessageError("Error save file " + name + "<br>" + error);
+      MessageError("Error save file " + name + "<br>" + error);  // the system's wording
       return;
     case TStoreResult::ReplaceFailed:
       MessageError("Chyba při mazání souboru " + name);
@@ -94,12 +89,7 @@ void TTuvalindMainDlg::ImportMnuClick() {
   }
   FFile = std::move(imported);
   BuildFileMenus();
-  RefreshModel();
-  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds);
-  FSettings = DefaultPaintSettings;
-  BuildSectionsMenu();
-  UpdateChecks();
-  Repaint();
+  ShowModel(TViewStart::Fresh);
 }
 
 void TTuvalindMainDlg::DeleteClick(QAction* sender) {
@@ -112,12 +102,7 @@ void TTuvalindMainDlg::DeleteClick(QAction* sender) {
   }
   if (SameTextIgnoringCase(path, FFile.FileName)) {
     FFile.Clear();
-    RefreshModel();
-    ApplyFreshView(FProj, FRotate, FZoomAni, TMapCube3d{});
-    FSettings = DefaultPaintSettings;
-    UpdateChecks();
-    BuildSectionsMenu();
-    Repaint();
+    ShowModel(TViewStart::Fresh);
   }
   BuildFileMenus();
 }

@@ -50,15 +50,18 @@ void TTuvalindMainDlg::CreateMenus() {
   RotateMnu->setCheckable(true);
   RotateMnu->setChecked(true);
   ProjMnu->addSeparator();
-  UpMnu = command(ProjMnu, "Nahoru", &TTuvalindMainDlg::UpMnuClick, QKeySequence(Qt::Key_Up));
-  DownMnu = command(ProjMnu, "Dolů", &TTuvalindMainDlg::DownMnuClick, QKeySequence(Qt::Key_Down));
-  Left = command(ProjMnu, "Doleva", &TTuvalindMainDlg::LeftClick, QKeySequence(Qt::Key_Left));
-  RightMnu =
-      command(ProjMnu, "Doprava", &TTuvalindMainDlg::RightMnuClick, QKeySequence(Qt::Key_Right));
-  ZoomInMnu =
-      command(ProjMnu, "Zvětšit", &TTuvalindMainDlg::ZoomInMnuClick, QKeySequence(Qt::Key_Home));
-  ZoomOutMnu =
-      command(ProjMnu, "Zmenšit", &TTuvalindMainDlg::ZoomOutMnuClick, QKeySequence(Qt::Key_End));
+  auto step = [this](const char* caption, void (*stepFn)(TTuvaProjection&), QKeySequence shortcut) {
+    QAction* a = ProjMnu->addAction(QString::fromUtf8(caption));
+    a->setShortcut(shortcut);
+    connect(a, &QAction::triggered, this, [this, stepFn] { StepMnuClick(stepFn); });
+    return a;
+  };
+  UpMnu = step("Nahoru", StepUp, QKeySequence(Qt::Key_Up));
+  DownMnu = step("Dolů", StepDown, QKeySequence(Qt::Key_Down));
+  Left = step("Doleva", StepLeft, QKeySequence(Qt::Key_Left));
+  RightMnu = step("Doprava", StepRight, QKeySequence(Qt::Key_Right));
+  ZoomInMnu = step("Zvětšit", StepZoomIn, QKeySequence(Qt::Key_Home));
+  ZoomOutMnu = step("Zmenšit", StepZoomOut, QKeySequence(Qt::Key_End));
   ProjMnu->addSeparator();
   ClearProjMnu = command(ProjMnu, "Zahájit novou animaci", &TTuvalindMainDlg::ClearProjMnuClick);
 
@@ -70,6 +73,7 @@ void TTuvalindMainDlg::CreateMenus() {
     FSwitchItems.push_back(a);
   }
   SettingsMnu->addSeparator();
+  // "Zaponout" is the system's own caption, spelling and all.
   AllSettingsMnu = command(SettingsMnu, "Zaponout všechno", &TTuvalindMainDlg::AllSettingsMnuClick);
 
   InfoMnu = bar->addMenu(QStringLiteral("Informace"));
@@ -132,44 +136,9 @@ void TTuvalindMainDlg::StopAnimations() {
   RotateMnu->setChecked(false);  // the tick shows at once that rotation stopped
 }
 
-void TTuvalindMainDlg::UpMnuClick() {
+void TTuvalindMainDlg::StepMnuClick(void (*step)(TTuvaProjection& proj)) {
   StopAnimations();
-  StepUp(FProj);
-  Repaint();
-  UpdateStatus();
-}
-
-void TTuvalindMainDlg::DownMnuClick() {
-  StopAnimations();
-  StepDown(FProj);
-  Repaint();
-  UpdateStatus();
-}
-
-void TTuvalindMainDlg::LeftClick() {
-  StopAnimations();
-  StepLeft(FProj);
-  Repaint();
-  UpdateStatus();
-}
-
-void TTuvalindMainDlg::RightMnuClick() {
-  StopAnimations();
-  StepRight(FProj);
-  Repaint();
-  UpdateStatus();
-}
-
-void TTuvalindMainDlg::ZoomInMnuClick() {
-  StopAnimations();
-  StepZoomIn(FProj);
-  Repaint();
-  UpdateStatus();
-}
-
-void TTuvalindMainDlg::ZoomOutMnuClick() {
-  StopAnimations();
-  StepZoomOut(FProj);
+  step(FProj);
   Repaint();
   UpdateStatus();
 }

@@ -21,6 +21,7 @@ class QTimer;
 class QWidget;
 class TQtCanvas;
 class TTuvaPaintBox;
+class TTuvaStationTools;
 
 class TTuvalindMainDlg : public QMainWindow {
  public:
@@ -118,6 +119,8 @@ class TTuvalindMainDlg : public QMainWindow {
   QAction* TektonickaAnalyzaMnu = nullptr;
   QAction* FileInfoMnu = nullptr;
   QAction* AboutMnu = nullptr;
+  // "Najít bod…" and measuring between stations.
+  std::unique_ptr<TTuvaStationTools> StationTools;
 
   // The paint box's canvas, which keeps the prepared label texts of the model
   // shown.
@@ -128,6 +131,7 @@ class TTuvalindMainDlg : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  friend class TTuvaStationTools;
   void CreateMenus();
   // Connects the "Informace" items to the report windows.
   void CreateReportCommands();

@@ -44,7 +44,8 @@ TEST_F(MainWindowTest, MenusCarryTheirShortCutsAndTicks) {
     EXPECT_EQ(action->shortcut(), key) << action->text().toStdString();
   EXPECT_EQ(Captions(w->ProjMnu),
             (std::vector<std::string>{"Rotovat", "-", "Nahoru", "Dolů", "Doleva", "Doprava",
-                                      "Zvětšit", "Zmenšit", "-", "Zahájit novou animaci"}));
+                                      "Zvětšit", "Zmenšit", "-", "Zahájit novou animaci", "-",
+                                      "Najít bod…"}));
   EXPECT_EQ(
       Captions(w->SettingsMnu),
       (std::vector<std::string>{"Obalový kvádr", "Souřadnicový systém", "Souřadnicová síť ve stínu",

@@ -1,11 +1,9 @@
 // The real main window's start-up, import, open and removal of library
 // entries, and the settings it writes.
-#include <sys/resource.h>
-
 #include <QMenu>
-#include <csignal>
 #include <filesystem>
 
+#include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "TQtCanvas.h"
 #include "Tuvalind_File.h"
@@ -334,15 +332,8 @@ TEST_F(MainWindowTest, ImportThatCannotBeStoredLeavesNoModelAndLaterImportsWork)
   // The library file cannot be written whole: no file of this process may
   // grow beyond a few bytes while the import stores it (the disk is full).
   {
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
+    const TFileSizeLimit full(64);
     Import(*w, Fixture("jeskyne.rot"));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previous);
   }
   ASSERT_EQ(Messages.size(), 1u);
   EXPECT_EQ(Messages[0].Kind, TMessageKind::Error);

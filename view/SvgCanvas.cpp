@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "R_SafeFile.h"
+#include "R_Utf8Length.h"
 #include "R_XmlEscape.h"
 
 namespace {
@@ -12,13 +13,6 @@ namespace {
 constexpr float kCharWidth = 0.6f;
 constexpr float kLineHeight = 1.17f;
 constexpr float kAscent = 0.93f;
-
-size_t Utf8Length(std::string_view s) {
-  size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
 
 const char* HexDigits = "0123456789abcdef";
 

@@ -146,7 +146,7 @@ class TFormatter {
     }
     if (i >= FFormat.size()) Fail(directiveText(), "has no directive letter");
     char t = FFormat[i];
-    d.Type = t >= 'A' && t <= 'Z' ? static_cast<char>(t - 'A' + 'a') : t;
+    d.Type = LowerAZ(t);
     if (d.Precision > kMaxPrecision && d.Type != 's')
       Fail(directiveText(), "asks for too many digits");
     const TFormatArg& arg = Next(directiveText());

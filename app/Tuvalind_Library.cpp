@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "R_TextCase.h"
+#include "Tuvalind_UserFolders.h"
 
 namespace fs = std::filesystem;
 
@@ -17,6 +18,7 @@ std::string ProgramFolder(const std::string& programFile) {
 }
 
 std::string DataFolderOf(const std::string& programFile) {
+  if (const auto user = InstalledUserFolders(programFile)) return user->DataFolder.string() + "/";
   return ProgramFolder(programFile) + "Data/";
 }
 
@@ -25,6 +27,7 @@ std::string ModelFileOf(const std::string& programFile, const std::string& entry
 }
 
 std::string SettingsFileOf(const std::string& programFile) {
+  if (const auto user = InstalledUserFolders(programFile)) return user->SettingsFile.string();
   return ProgramFolder(programFile) + EntryNameOf(programFile) + ".cfg";
 }
 

@@ -52,6 +52,7 @@ TTuvalindMainDlg::TTuvalindMainDlg(std::string programFile, QWidget* parent)
       return std::string();
     return dialog.selectedFiles().first().toStdString();
   };
+  FExportDialog = [this](const std::string& name) { return ShowExportDialog(this, name); };
 }
 
 TTuvalindMainDlg::~TTuvalindMainDlg() = default;

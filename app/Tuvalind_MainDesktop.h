@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "I_Canvas.h"
 #include "T_Transformation3d.h"
+#include "Tuvalind_ExportDialog.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_Navigation.h"
 
@@ -35,6 +37,8 @@ class TTuvalindMainDlg : public QMainWindow {
   // answer it.
   using TOpenDialog = std::function<std::string()>;
   void SetOpenDialog(TOpenDialog dialog) { FOpenDialog = std::move(dialog); }
+  // The save dialog of "Exportovat…", replaceable in the same way.
+  void SetExportDialog(TExportDialog dialog) { FExportDialog = std::move(dialog); }
 
   // The data folder (program folder + "Data/"), computed on every use.
   std::string WorkDir() const;
@@ -44,11 +48,21 @@ class TTuvalindMainDlg : public QMainWindow {
   void FormClose();
   void PaintBoxPaint();
 
+  // Opening a file given on the command line or by a later start: a model
+  // file (".3rk") is copied into the library, asking before it replaces a
+  // different file of the same name, and opened; a rotated traverse (".rot",
+  // ".pol") is imported as "Importovat soubor" does.
+  void OpenWith(const std::string& path);
+  // The same once no dialog is open, and the window raised; an empty path
+  // only raises the window.
+  void OpenRequested(const std::string& path);
+
   // Library commands.
   void ImportMnuClick();
   void OpenFileClick(QAction* sender);
   void DeleteClick(QAction* sender);
   void SelectSetionClick(QAction* sender);  // "Setion": the system's own name, kept
+  void ExportMnuClick();
 
   // Navigation: mouse, wheel, pinch, double click and the timer.
   void PaintBoxMouseDown(float X, float Y);
@@ -100,6 +114,7 @@ class TTuvalindMainDlg : public QMainWindow {
   QMenu* OpenMenu = nullptr;
   QMenu* DeleteMnu = nullptr;
   QAction* ImportMnu = nullptr;
+  QAction* ExportMnu = nullptr;
   QMenu* SectionsMnu = nullptr;
   QMenu* ProjMnu = nullptr;
   QAction* RotateMnu = nullptr;
@@ -137,6 +152,19 @@ class TTuvalindMainDlg : public QMainWindow {
   void CreateReportCommands();
   void CreateControls();
   void RefreshModel();
+  // Imports a rotated-traverse file into the library and shows it.
+  void ImportFile(const std::string& source);
+  // Shows a model just stored in the library (FileName set) with a fresh
+  // view and every display switch on; its remembered view, if any, belonged
+  // to the file it replaced.
+  void ShowNewEntry(TTuvaFile&& model);
+  // Before another model replaces the open one: its view is written to the
+  // settings file and a changed model is saved; false when that save failed.
+  bool LeaveOpenModel();
+  // Loads the library file `path` and shows it with its remembered view.
+  void LoadEntry(const std::string& path);
+  void OpenModelFile(const std::string& path);
+  void OpenPending();
   void BuildFileMenus();
   void BuildSectionsMenu();
   void UpdateChecks();
@@ -156,6 +184,9 @@ class TTuvalindMainDlg : public QMainWindow {
 
   std::string FProgramFile;
   TOpenDialog FOpenDialog;
+  TExportDialog FExportDialog;
   std::unique_ptr<TQtCanvas> FCanvas;  // the paint box's canvas, kept for prepared texts
   bool FShown = false;
+  std::deque<std::string> FPending;  // files handed over, waiting for open dialogs to close
+  bool FOpening = false;
 };

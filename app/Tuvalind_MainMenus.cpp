@@ -41,6 +41,7 @@ void TTuvalindMainDlg::CreateMenus() {
   OpenMenu = FileMnu->addMenu(QString::fromUtf8("Otevřít soubor "));
   DeleteMnu = FileMnu->addMenu(QStringLiteral("Odebrat soubor"));
   ImportMnu = command(FileMnu, "Importovat soubor", &TTuvalindMainDlg::ImportMnuClick);
+  ExportMnu = command(FileMnu, "Exportovat…", &TTuvalindMainDlg::ExportMnuClick);
 
   SectionsMnu = bar->addMenu(QStringLiteral("Sekce"));
 

@@ -22,7 +22,9 @@ std::string EntryName(const std::string& fileName) {
 }  // namespace
 
 TTuvaSettingsPaths SettingsPathsForProgram(const std::filesystem::path& programFile) {
-  return {SettingsFileOf(programFile.string()), DataFolderOf(programFile.string())};
+  // The library's data folder ends with '/': the folder itself is its parent.
+  return {SettingsFileOf(programFile.string()),
+          std::filesystem::path(DataFolderOf(programFile.string())).parent_path()};
 }
 
 std::string LoadSettings(const TTuvaSettingsPaths& paths, TTuvaViewState& state, bool readWorking) {

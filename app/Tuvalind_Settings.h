@@ -25,7 +25,8 @@ struct TTuvaSettingsPaths {
 };
 
 // The paths for a program file, as the library names them: the program's
-// name with ".cfg" and the folder "Data/" beside it.
+// name with ".cfg" and the folder "Data/" beside it; for an installed
+// program, the user's configuration and data folders (Tuvalind_UserFolders.h).
 TTuvaSettingsPaths SettingsPathsForProgram(const std::filesystem::path& programFile);
 
 // Reads the settings file into the state. With readWorking, the last-open entry

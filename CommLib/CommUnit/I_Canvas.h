@@ -91,6 +91,7 @@ class TCanvas {
   void SetFontStyle(unsigned style) { FState.FontStyle = style; }
 
   const TCanvasState& State() const { return FState; }
+  void SetState(const TCanvasState& s) { FState = s; }
 
  protected:
   TCanvasState FState;

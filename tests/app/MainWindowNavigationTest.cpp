@@ -53,7 +53,8 @@ TEST_F(MainWindowTest, MenusCarryTheirShortCutsAndTicks) {
                                 "Čísla bodů", "Popisky bodů", "Vrstevnice a detaily povrchu",
                                 "Měřítko", "Mapová růžice", "-", "Zaponout všechno"}));
   EXPECT_EQ(Captions(w->FileMnu),
-            (std::vector<std::string>{"Otevřít soubor ", "Odebrat soubor", "Importovat soubor"}));
+            (std::vector<std::string>{"Otevřít soubor ", "Odebrat soubor", "Importovat soubor",
+                                      "Exportovat…"}));
   EXPECT_EQ(Captions(w->InfoMnu),
             (std::vector<std::string>{"Měřický zápisník", "Statistika", "Tektonická analýza", "-",
                                       "O souboru", "O aplikaci"}));

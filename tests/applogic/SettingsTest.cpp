@@ -96,7 +96,7 @@ void ExpectSameView(const TTuvaViewState& a, const TTuvaViewState& b) {
 TEST_F(Settings, PathsSitBesideTheProgram) {
   const TTuvaSettingsPaths p = SettingsPathsForProgram("/opt/apps/Zavazor3A");
   EXPECT_EQ(p.SettingsFile, "/opt/apps/Zavazor3A.cfg");
-  EXPECT_EQ(p.DataFolder, "/opt/apps/Data/");
+  EXPECT_EQ(p.DataFolder, "/opt/apps/Data");
   EXPECT_EQ(SettingsPathsForProgram("/opt/apps/tuvalind.bin").SettingsFile,
             "/opt/apps/tuvalind.cfg");
 }

@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 
 std::string ProgramFolder(const std::string& programFile) {
   std::string folder = fs::path(programFile).parent_path().string();
-  if (folder.empty() || folder.back() != '/') folder += '/';
+  // A bare program name lives in the current folder.
+  if (folder.empty()) return "./";
+  if (folder.back() != '/') folder += '/';
   return folder;
 }
 
@@ -56,27 +58,15 @@ std::vector<std::string> ListLibrary(const std::string& dataFolder) {
 
 TStoreResult StoreModelReplacing(TTuvaFile& model, const std::string& target,
                                  const std::string& key, std::string& error) {
-  const fs::path targetPath(target);
-  // A hidden name that the library listing never shows. Built piece by piece:
-  // g++ 12 at -O3 warns falsely (-Wrestrict) about "literal" + std::string.
-  std::string hidden = ".";
-  hidden += targetPath.filename().string();
-  hidden += ".new";
-  const std::string temp = (targetPath.parent_path() / hidden).string();
-  error = model.Save(temp, key);
+  // Save itself writes a temporary file beside the target and renames it over
+  // the target; a folder standing in the target's place is refused first.
   std::error_code ec;
-  if (!error.empty()) {
-    fs::remove(temp, ec);
-    return TStoreResult::SaveFailed;
-  }
-  fs::rename(temp, targetPath, ec);
-  if (ec) {
-    error = ec.message();
-    fs::remove(temp, ec);
+  if (fs::is_directory(target, ec)) {
+    error = std::make_error_code(std::errc::is_a_directory).message();
     return TStoreResult::ReplaceFailed;
   }
-  model.FileName = target;
-  return TStoreResult::Stored;
+  error = model.Save(target, key);
+  return error.empty() ? TStoreResult::Stored : TStoreResult::SaveFailed;
 }
 
 bool RemoveLibraryFile(const std::string& path) {

@@ -8,7 +8,8 @@
 
 #include "Tuvalind_File.h"
 
-// The folder of a program file, with a trailing '/'.
+// The folder of a program file, with a trailing '/'; "./" for a bare name.
+// Every path beside the program (the settings file's too) derives from it.
 std::string ProgramFolder(const std::string& programFile);
 // program folder + "Data/"; an installed program's library lies in the user's
 // data folder instead (Tuvalind_UserFolders.h).
@@ -34,10 +35,11 @@ std::vector<std::string> ListLibrary(const std::string& dataFolder);
 
 enum class TStoreResult { Stored, SaveFailed, ReplaceFailed };
 
-// Stores a model as `target` without risking the file that is there: the model
-// is saved to a temporary file beside it, which then takes the target's place.
+// Stores a model as `target` without risking the file that is there: Save
+// writes a temporary file beside it, which then takes the target's place.
 // On success the model's FileName is `target`; otherwise `error` holds the
-// reason, the temporary file is gone and the old target is untouched.
+// reason (ReplaceFailed: a folder stands in the target's place), no
+// temporary file is left and the old target is untouched.
 TStoreResult StoreModelReplacing(TTuvaFile& model, const std::string& target,
                                  const std::string& key, std::string& error);
 

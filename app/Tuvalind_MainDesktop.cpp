@@ -86,8 +86,6 @@ void TTuvalindMainDlg::CreateControls() {
 
 std::string TTuvalindMainDlg::WorkDir() const { return DataFolderOf(FProgramFile); }
 
-std::string TTuvalindMainDlg::SettingsFile() const { return SettingsFileOf(FProgramFile); }
-
 void TTuvalindMainDlg::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (FShown) return;
@@ -113,17 +111,17 @@ void TTuvalindMainDlg::FormShow() {
     const std::string path = FFile.FileName;
     const std::string error = FFile.Load(path, kTuvaFileKey);
     if (!error.empty()) {
+      // "Chyab" is the system's own text, spelling and all.
       MessageError("Chyab při otevření souboru " + path + "<br>" + error);
       // A partly read model is not consistent; none is open.
       FFile.Clear();
     }
-    LoadSettings(false);
-    RefreshModel();
-    BuildSectionsMenu();
+    ShowModel(TViewStart::Remembered);
+  } else {
+    UpdateChecks();
+    UpdateStatus();
   }
   BuildFileMenus();
-  UpdateChecks();
-  UpdateStatus();
 }
 
 void TTuvalindMainDlg::FormClose() { SaveSettings(); }
@@ -143,14 +141,22 @@ void TTuvalindMainDlg::RefreshModel() {
     ApplyFreshView(FProj, FRotate, FZoomAni, FBounds, PaintBox->width(), PaintBox->height());
 }
 
-void TTuvalindMainDlg::ShowEmptyModel() {
-  FFile.Clear();
-  LoadSettings(false);
+void TTuvalindMainDlg::ShowModel(TViewStart start) {
+  if (start == TViewStart::Remembered) LoadSettings(false);
   RefreshModel();
+  if (start == TViewStart::Fresh) {
+    ApplyFreshView(FProj, FRotate, FZoomAni, FBounds, PaintBox->width(), PaintBox->height());
+    FSettings = DefaultPaintSettings;
+  }
   BuildSectionsMenu();
   UpdateChecks();
   Repaint();
   UpdateStatus();
+}
+
+void TTuvalindMainDlg::ShowEmptyModel() {
+  FFile.Clear();
+  ShowModel(TViewStart::Remembered);
 }
 
 void TTuvalindMainDlg::LoadSettings(bool readWorking) {

@@ -43,7 +43,6 @@ class TTuvalindMainDlg : public QMainWindow {
 
   // The data folder (program folder + "Data/"), computed on every use.
   std::string WorkDir() const;
-  std::string SettingsFile() const;
 
   // Window events.
   void FormShow();
@@ -63,7 +62,7 @@ class TTuvalindMainDlg : public QMainWindow {
   void ImportMnuClick();
   void OpenFileClick(QAction* sender);
   void DeleteClick(QAction* sender);
-  void SelectSetionClick(QAction* sender);
+  void SelectSetionClick(QAction* sender);  // "Setion": the system's own name, kept
   // "Vybrat sekci…": the section chooser of a survey with many sections.
   void SectionChooserClick();
   void ExportMnuClick();
@@ -79,16 +78,8 @@ class TTuvalindMainDlg : public QMainWindow {
 
   // "Projekce" and "Zobrazení".
   void RotateMnuClick();
-  void UpMnuClick();
-  void DownMnuClick();
-  void LeftClick();
-  void RightMnuClick();
-  void ZoomInMnuClick();
-  void ZoomOutMnuClick();
   void ClearProjMnuClick();
   void CelyModelMnuClick();
-  void PudorysMnuClick();
-  void BokorysMnuClick();
   void AllSettingsMnuClick();
   // A display switch follows its item's tick; index into kTuvaSwitches.
   void SwitchMnuClick(size_t index);
@@ -188,8 +179,14 @@ class TTuvalindMainDlg : public QMainWindow {
   void SaveSettings();
   void Repaint();
   void StopAnimations();
-  // Stops the animations, applies the change to the view and shows it.
+  // A "Projekce" command (the six turn, tilt and zoom steps, plan and
+  // profile): the animations stop, the view changes and is shown.
   void ViewCommand(void (*change)(TTuvaProjection&));
+  // Shows the model just read or emptied: derived data, sections menu,
+  // ticks, picture and status line, with the view the settings file remembers
+  // for it or with a fresh view and every switch on.
+  enum class TViewStart { Remembered, Fresh };
+  void ShowModel(TViewStart start);
   // After a failed load or import: no model open, the window shown as after a
   // failed load at start-up.
   void ShowEmptyModel();

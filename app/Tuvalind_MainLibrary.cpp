@@ -49,12 +49,7 @@ void TTuvalindMainDlg::LoadEntry(const std::string& path) {
     return;
   }
   FFile = std::move(loaded);
-  LoadSettings(false);
-  RefreshModel();
-  BuildSectionsMenu();
-  UpdateChecks();
-  Repaint();
-  UpdateStatus();
+  ShowModel(TViewStart::Remembered);
 }
 
 void TTuvalindMainDlg::ImportMnuClick() {
@@ -99,7 +94,7 @@ void TTuvalindMainDlg::ImportFile(const std::string& source) {
   switch (StoreModelReplacing(imported, target, kTuvaFileKey, error)) {
     case TStoreResult::SaveFailed:
       ShowEmptyModel();
-      MessageError("Error save file " + name + "<br>" + error);
+      MessageError("Error save file " + name + "<br>" + error);  // the system's wording
       return;
     case TStoreResult::ReplaceFailed:
       MessageError("Chyba při mazání souboru " + name);
@@ -113,12 +108,7 @@ void TTuvalindMainDlg::ImportFile(const std::string& source) {
 void TTuvalindMainDlg::ShowNewEntry(TTuvaFile&& model) {
   FFile = std::move(model);
   BuildFileMenus();
-  RefreshModel();
-  ApplyFreshView(FProj, FRotate, FZoomAni, FBounds, PaintBox->width(), PaintBox->height());
-  FSettings = DefaultPaintSettings;
-  BuildSectionsMenu();
-  UpdateChecks();
-  Repaint();
+  ShowModel(TViewStart::Fresh);
 }
 
 void TTuvalindMainDlg::DeleteClick(QAction* sender) {
@@ -131,12 +121,7 @@ void TTuvalindMainDlg::DeleteClick(QAction* sender) {
   }
   if (SameTextIgnoringCase(path, FFile.FileName)) {
     FFile.Clear();
-    RefreshModel();
-    ApplyFreshView(FProj, FRotate, FZoomAni, TMapCube3d{}, PaintBox->width(), PaintBox->height());
-    FSettings = DefaultPaintSettings;
-    UpdateChecks();
-    BuildSectionsMenu();
-    Repaint();
+    ShowModel(TViewStart::Fresh);
   }
   BuildFileMenus();
 }

@@ -52,22 +52,23 @@ void TTuvalindMainDlg::CreateMenus() {
   RotateMnu->setCheckable(true);
   RotateMnu->setChecked(true);
   ProjMnu->addSeparator();
-  UpMnu = command(ProjMnu, "Nahoru", &TTuvalindMainDlg::UpMnuClick, QKeySequence(Qt::Key_Up));
-  DownMnu = command(ProjMnu, "Dolů", &TTuvalindMainDlg::DownMnuClick, QKeySequence(Qt::Key_Down));
-  Left = command(ProjMnu, "Doleva", &TTuvalindMainDlg::LeftClick, QKeySequence(Qt::Key_Left));
-  RightMnu =
-      command(ProjMnu, "Doprava", &TTuvalindMainDlg::RightMnuClick, QKeySequence(Qt::Key_Right));
-  ZoomInMnu =
-      command(ProjMnu, "Zvětšit", &TTuvalindMainDlg::ZoomInMnuClick, QKeySequence(Qt::Key_Home));
-  ZoomOutMnu =
-      command(ProjMnu, "Zmenšit", &TTuvalindMainDlg::ZoomOutMnuClick, QKeySequence(Qt::Key_End));
+  auto view = [this](const char* caption, void (*change)(TTuvaProjection&), QKeySequence shortcut) {
+    QAction* a = ProjMnu->addAction(QString::fromUtf8(caption));
+    a->setShortcut(shortcut);
+    connect(a, &QAction::triggered, this, [this, change] { ViewCommand(change); });
+    return a;
+  };
+  UpMnu = view("Nahoru", StepUp, QKeySequence(Qt::Key_Up));
+  DownMnu = view("Dolů", StepDown, QKeySequence(Qt::Key_Down));
+  Left = view("Doleva", StepLeft, QKeySequence(Qt::Key_Left));
+  RightMnu = view("Doprava", StepRight, QKeySequence(Qt::Key_Right));
+  ZoomInMnu = view("Zvětšit", StepZoomIn, QKeySequence(Qt::Key_Home));
+  ZoomOutMnu = view("Zmenšit", StepZoomOut, QKeySequence(Qt::Key_End));
   ProjMnu->addSeparator();
   CelyModelMnu =
       command(ProjMnu, "Celý model", &TTuvalindMainDlg::CelyModelMnuClick, QKeySequence(Qt::Key_F));
-  PudorysMnu =
-      command(ProjMnu, "Půdorys", &TTuvalindMainDlg::PudorysMnuClick, QKeySequence(Qt::Key_P));
-  BokorysMnu =
-      command(ProjMnu, "Bokorys", &TTuvalindMainDlg::BokorysMnuClick, QKeySequence(Qt::Key_B));
+  PudorysMnu = view("Půdorys", PlanView, QKeySequence(Qt::Key_P));
+  BokorysMnu = view("Bokorys", SideView, QKeySequence(Qt::Key_B));
   ProjMnu->addSeparator();
   ClearProjMnu = command(ProjMnu, "Zahájit novou animaci", &TTuvalindMainDlg::ClearProjMnuClick);
 
@@ -81,6 +82,7 @@ void TTuvalindMainDlg::CreateMenus() {
     FSwitchItems.push_back(a);
   }
   SettingsMnu->addSeparator();
+  // "Zaponout" is the system's own caption, spelling and all.
   AllSettingsMnu = command(SettingsMnu, "Zaponout všechno", &TTuvalindMainDlg::AllSettingsMnuClick);
 
   InfoMnu = bar->addMenu(QStringLiteral("Informace"));
@@ -168,15 +170,6 @@ void TTuvalindMainDlg::ViewCommand(void (*change)(TTuvaProjection&)) {
   Repaint();
   UpdateStatus();
 }
-
-void TTuvalindMainDlg::UpMnuClick() { ViewCommand(StepUp); }
-void TTuvalindMainDlg::DownMnuClick() { ViewCommand(StepDown); }
-void TTuvalindMainDlg::LeftClick() { ViewCommand(StepLeft); }
-void TTuvalindMainDlg::RightMnuClick() { ViewCommand(StepRight); }
-void TTuvalindMainDlg::ZoomInMnuClick() { ViewCommand(StepZoomIn); }
-void TTuvalindMainDlg::ZoomOutMnuClick() { ViewCommand(StepZoomOut); }
-void TTuvalindMainDlg::PudorysMnuClick() { ViewCommand(PlanView); }
-void TTuvalindMainDlg::BokorysMnuClick() { ViewCommand(SideView); }
 
 void TTuvalindMainDlg::CelyModelMnuClick() {
   StopAnimations();

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "S_CfgStorage.h"
+#include "Tuvalind_Library.h"
 #include "Tuvalind_Switches.h"
-#include "Tuvalind_UserFolders.h"
 
 namespace {
 
@@ -22,12 +22,9 @@ std::string EntryName(const std::string& fileName) {
 }  // namespace
 
 TTuvaSettingsPaths SettingsPathsForProgram(const std::filesystem::path& programFile) {
-  if (const auto user = InstalledUserFolders(programFile))
-    return {user->SettingsFile, user->DataFolder};
-  const std::filesystem::path folder = programFile.parent_path();
-  std::filesystem::path settings = folder / programFile.stem();
-  settings += ".cfg";
-  return {settings, folder / "Data"};
+  // The library's data folder ends with '/': the folder itself is its parent.
+  return {SettingsFileOf(programFile.string()),
+          std::filesystem::path(DataFolderOf(programFile.string())).parent_path()};
 }
 
 std::string LoadSettings(const TTuvaSettingsPaths& paths, TTuvaViewState& state, bool readWorking) {

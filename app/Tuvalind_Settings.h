@@ -24,9 +24,9 @@ struct TTuvaSettingsPaths {
   std::filesystem::path DataFolder;
 };
 
-// The paths for a program file: the program's folder, its name with ".cfg",
-// and the folder "Data" beside it; for an installed program, the user's
-// configuration and data folders (Tuvalind_UserFolders.h).
+// The paths for a program file, as the library names them: the program's
+// name with ".cfg" and the folder "Data/" beside it; for an installed
+// program, the user's configuration and data folders (Tuvalind_UserFolders.h).
 TTuvaSettingsPaths SettingsPathsForProgram(const std::filesystem::path& programFile);
 
 // Reads the settings file into the state. With readWorking, the last-open entry

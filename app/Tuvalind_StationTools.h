@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Tuvalind_ShotPath.h"
+#include "Tuvalind_StationFind.h"
 #include "Tuvalind_StationMarks.h"
 
 class QAction;
@@ -25,7 +26,7 @@ class TTuvalindMainDlg;
 class TTuvaStationTools : public QObject {
  public:
   // The most names the field proposes at once.
-  static constexpr size_t kMaxProposals = 200;
+  static constexpr size_t kMaxProposals = kMaxStationProposals;
 
   // Adds the commands to the owner's "Projekce" menu and the field to its
   // paint box.

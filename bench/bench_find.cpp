@@ -11,7 +11,6 @@
 
 #include "BenchRatios.h"
 #include "Tuvalind_StationFind.h"
-#include "Tuvalind_StationTools.h"
 
 namespace {
 
@@ -53,7 +52,7 @@ void BM_KeyPress(benchmark::State& state) {
   const std::vector<std::string>& presses = KeyPresses();
   size_t k = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(FindStations(f, presses[k], TTuvaStationTools::kMaxProposals).size());
+    benchmark::DoNotOptimize(FindStations(f, presses[k], kMaxStationProposals).size());
     k = (k + 1) % presses.size();
   }
 }

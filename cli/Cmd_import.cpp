@@ -23,6 +23,6 @@ int RunImport(TCliArgs& args) {
   return kExitOk;
 }
 
-const TCliVerb kImport("import", "IN.rot OUT.3rk", RunImport);
+const TCliVerb kImport("import", "IN OUT.3rk", RunImport);
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "T_Coord3d.h"
@@ -139,9 +140,13 @@ struct TTuvaFile {
 
   void Clear();
   // Reads a rotated-traverse file; returns the error text (empty on success)
-  // and sets ErrorLine to the line it refers to.
+  // and sets ErrorLine to the line it refers to. The model is emptied first,
+  // so it holds the file's survey alone, whatever it held before.
   std::string ImportRot(const std::string& FileName, int& ErrorLine);
+  // The same for the bytes of a rotated-traverse file held in memory.
+  std::string ImportRotText(std::string_view Bytes, int& ErrorLine);
   // Reads and writes the enciphered model file; return the error text.
+  // Load, too, empties the model first.
   std::string Load(const std::string& aFileName, const std::string& Key);
   std::string Save(const std::string& aFileName, const std::string& Key);
   // Derives section centres and counts and the bounding box.

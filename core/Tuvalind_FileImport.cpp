@@ -5,7 +5,6 @@
 // in proportion to the size of the file.
 #include <cstdint>
 #include <exception>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +12,7 @@
 
 #include "R_NameIndex.h"
 #include "R_TextCase.h"
+#include "R_TextCodec.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_RotFile.h"
 #include "Tuvalind_RotText.h"
@@ -64,9 +64,9 @@ struct TRotError {
 
 class TRotImport {
  public:
-  TRotImport(TTuvaFile& model, TRotFileText& text)
+  TRotImport(TTuvaFile& model, TRotLines& lines)
       : FModel(model),
-        FLines(text, text.Census()),
+        FLines(lines),
         FStations(
             [this](int i, std::string_view name) { return IsStation(i, name, StationKey(name)); }),
         FSections([this](int i) { return std::string_view(FModel.MainSections[i].Name); }),
@@ -111,7 +111,7 @@ class TRotImport {
   void DeriveSections();
 
   TTuvaFile& FModel;
-  TRotLines FLines;
+  TRotLines& FLines;
   std::string_view FLine;              // the rest of the current line
   TNameIndex FStations;                // unique names, so the only match is also the last
   std::vector<uint64_t> FStationKeys;  // StationKey of every station's name
@@ -338,29 +338,54 @@ void TRotImport::Run() {
   FModel.RecalcSections();
 }
 
+// Reads the lines into a model emptied first, so that what was in it before
+// cannot mix with the survey read. Every failure of reading (for want of
+// memory, too) becomes the returned text, with the line reached so far.
+std::string ReadRot(TTuvaFile& model, TRotLines& lines, int& ErrorLine) {
+  ErrorLine = 0;
+  model.Clear();
+  TRotImport import(model, lines);
+  try {
+    import.Run();
+  } catch (const TRotError& e) {
+    ErrorLine = import.Counter();
+    return e.Text;
+  } catch (const TRotReadError&) {
+    throw;
+  } catch (const std::exception& e) {
+    ErrorLine = import.Counter();
+    return e.what();
+  }
+  model.Changed = true;
+  return {};
+}
+
 }  // namespace
 
 std::string TTuvaFile::ImportRot(const std::string& FileName, int& ErrorLine) {
   ErrorLine = 0;
-  // Reading and decoding can fail too (for want of memory); every failure
-  // becomes the returned text, with the line reached so far.
-  auto unreadable = [&] { return "chyba při čtení souboru " + FileName; };
-  TRotFileText text;
-  std::optional<TRotImport> import;
+  const std::string unreadable = "chyba při čtení souboru " + FileName;
   try {
+    TRotFileText text;
     std::string reason;
-    if (!text.Open(FileName, reason)) return unreadable();
-    import.emplace(*this, text);
-    import->Run();
-  } catch (const TRotError& e) {
-    ErrorLine = import->Counter();
-    return e.Text;
+    if (!text.Open(FileName, reason)) return unreadable;
+    TRotLines lines(text, text.Census());
+    return ReadRot(*this, lines, ErrorLine);
   } catch (const TRotReadError&) {
-    return unreadable();
+    ErrorLine = 0;
+    return unreadable;
   } catch (const std::exception& e) {
-    ErrorLine = import ? import->Counter() : 0;
     return e.what();
   }
-  Changed = true;
-  return {};
+}
+
+std::string TTuvaFile::ImportRotText(std::string_view bytes, int& ErrorLine) {
+  ErrorLine = 0;
+  try {
+    const std::string text = DecodeTextBytes(std::string(bytes));
+    TRotLines lines(text);
+    return ReadRot(*this, lines, ErrorLine);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
 }

@@ -9,6 +9,7 @@
 
 #include "M_Xml.h"
 #include "R_Blowfish.h"
+#include "R_ColorNumber.h"
 #include "R_SafeFile.h"
 #include "R_TextCase.h"
 #include "S_Stream.h"
@@ -142,29 +143,6 @@ bool ParseInt(std::string_view text, int64_t& value) {
   return !text.empty() && r.ec == std::errc() && r.ptr == text.data() + text.size();
 }
 
-// A 32-bit integer: decimal (its bits taken as they are, so both the signed
-// and the unsigned range are accepted) or up to 8 hexadecimal digits after
-// "$", "0x" or "x".
-bool ParseColor(std::string_view text, uint32_t& value) {
-  size_t prefix = 0;
-  if (!text.empty() && text[0] == '$')
-    prefix = 1;
-  else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-    prefix = 2;
-  else if (!text.empty() && (text[0] == 'x' || text[0] == 'X'))
-    prefix = 1;
-  if (prefix > 0) {
-    const std::string_view hex = text.substr(prefix);
-    if (hex.empty() || hex.size() > 8) return false;
-    const auto r = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
-    return r.ec == std::errc() && r.ptr == hex.data() + hex.size();
-  }
-  int64_t v = 0;
-  if (!ParseInt(text, v) || v < INT32_MIN || v > UINT32_MAX) return false;
-  value = static_cast<uint32_t>(v);
-  return true;
-}
-
 // "true" or "-1" and "false" or "0" in any letter case; anything else, and a
 // missing element, counts as visible.
 bool ReadVisible(const IXmlNode& node) {
@@ -194,6 +172,8 @@ class TModelReader {
   std::string Run(const IXmlNode& root) {
     const IXmlNodePtr info = root.Find("Info");
     F.Info = info ? std::string(ValueText(*info)) : std::string();
+    // "Unkown" in this reader's messages (and "sltyle", "dokument") is the
+    // system's own spelling, which users and their tools know: keep it.
     static const TBlock blocks[] = {
         {"Styles", "Style", "Unkown style element  ", &TModelReader::Styles},
         {"MainPoints", "Point", "Unkown main point element  ", &TModelReader::Points},
@@ -247,8 +227,9 @@ class TModelReader {
       s.Name = ChildText(e, "Name");
       if (s.Name.empty()) return Entry("Unkown style", i, "name");
       uint32_t color = 0;
-      if (!ParseColor(ChildText(e, "Color"), color) || color == 0)
-        return Entry("Unkown sltyle", i, "color");
+      if (!ParseColorNumber(ChildText(e, "Color"), color, TColorDecimals::SignedOrUnsigned) ||
+          color == 0)
+        return Entry("Unkown sltyle", i, "color");  // the system's text, spelling and all
       s.Color = color;
       int64_t v = 0;
       s.Dash = ParseInt(ChildText(e, "Dash"), v) && v >= INT32_MIN && v <= INT32_MAX
@@ -392,6 +373,8 @@ std::string TTuvaFile::Save(const std::string& aFileName, const std::string& Key
 }
 
 std::string TTuvaFile::Load(const std::string& aFileName, const std::string& Key) {
+  // Nothing of a survey read before may stay beside the one read now.
+  Clear();
   // Reading, deciphering and parsing may raise (a key the cipher refuses,
   // exhausted memory); the failure's own text is the result.
   try {

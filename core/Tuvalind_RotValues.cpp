@@ -5,6 +5,8 @@
 #include <charconv>
 #include <string>
 
+#include "R_ColorNumber.h"
+#include "R_TextCase.h"
 #include "T_Coord3d.h"
 #include "Tuvalind_RotText.h"
 
@@ -24,33 +26,6 @@ constexpr TNamedColor kColors[] = {
     {"PURPLE", 0xFF800080},  {"RED", 0xFFFF0000},    {"SILVER", 0xFFC0C0C0}, {"TEAL", 0xFF008080},
     {"WHITE", 0xFFFFFFFF},   {"YELLOW", 0xFFFFFF00}, {"BROWN", 0xFFA52A2A},
 };
-
-// The token as a 32-bit integer; false when it is none.
-bool ParseColorInteger(std::string_view t, uint32_t& bits) {
-  const char* end = t.data() + t.size();
-  size_t digits = 0;
-  if (!t.empty() && t[0] == '$') {
-    digits = 1;
-  } else if (t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
-    digits = 2;
-  } else if (!t.empty() && (t[0] == 'x' || t[0] == 'X')) {
-    digits = 1;
-  }
-  if (digits > 0) {
-    const std::string_view hex = t.substr(digits);
-    if (hex.empty() || hex.size() > 8) return false;
-    const auto [p, ec] = std::from_chars(hex.data(), end, bits, 16);
-    return ec == std::errc() && p == end;
-  }
-  // from_chars takes a minus sign but no plus sign.
-  const std::string_view dec = !t.empty() && t[0] == '+' ? t.substr(1) : t;
-  if (dec.empty() || dec[0] == '+') return false;
-  int32_t value = 0;
-  const auto [p, ec] = std::from_chars(dec.data(), end, value, 10);
-  if (ec != std::errc() || p != end) return false;
-  bits = static_cast<uint32_t>(value);
-  return true;
-}
 
 // Powers of ten that a double holds exactly.
 constexpr double kExactPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -149,10 +124,8 @@ bool TakeRotCoordinate(std::string_view& line, double& value) {
 
 uint32_t RotColor(std::string_view token) {
   uint32_t bits = 0;
-  if (ParseColorInteger(token, bits) && bits != 0) return bits;
-  std::string name(StripRot(token));
-  for (char& c : name)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+  if (ParseColorNumber(token, bits, TColorDecimals::Signed) && bits != 0) return bits;
+  const std::string name = UpperTextAZ(StripRot(token));
   for (const TNamedColor& c : kColors)
     if (name == c.Name) return c.Value;
   return 0;

@@ -18,6 +18,9 @@ bool IsWildcardPattern(std::string_view pattern);
 // matches every name that contains it.
 bool StationNameMatches(std::string_view name, std::string_view pattern);
 
+// The most names the search field of the main window proposes at once.
+inline constexpr size_t kMaxStationProposals = 200;
+
 // The indices of the stations whose names match, in the model's order, at
 // most `limit` of them.
 std::vector<int> FindStations(const TTuvaFile& file, std::string_view pattern,

@@ -2,24 +2,17 @@
 #include "Zapisnik_Report.h"
 
 #include "R_Locale.h"
+#include "R_Utf8Length.h"
 #include "Report_Angles.h"
 #include "Report_Selection.h"
 
 namespace {
 
-// Length in characters (code points), so that names with diacritics keep the
-// columns of a fixed-pitch font.
-size_t CharCount(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-// Pads the line to `column` characters, then adds one separating space, so the
-// next field starts at column + 2 unless the line is already longer.
+// Pads the line to `column` characters (code points, so that names with
+// diacritics keep the columns of a fixed-pitch font), then adds one separating
+// space, so the next field starts at column + 2 unless the line is already longer.
 void FillTo(std::string& line, size_t column) {
-  const size_t n = CharCount(line);
+  const size_t n = Utf8Length(line);
   if (n < column) line.append(column - n, ' ');
   line += ' ';
 }

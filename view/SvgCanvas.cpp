@@ -5,43 +5,14 @@
 #include <vector>
 
 #include "R_SafeFile.h"
+#include "R_Utf8Length.h"
+#include "R_XmlEscape.h"
 
 namespace {
 
 constexpr float kCharWidth = 0.6f;
 constexpr float kLineHeight = 1.17f;
 constexpr float kAscent = 0.93f;
-
-size_t Utf8Length(std::string_view s) {
-  size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-// Text content with the XML specials escaped and the characters XML cannot
-// carry (controls other than tab and line ends) left out.
-void AppendEscaped(std::string& out, std::string_view s) {
-  for (char ch : s) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    switch (ch) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') out += ch;
-    }
-  }
-}
 
 const char* HexDigits = "0123456789abcdef";
 
@@ -238,7 +209,8 @@ void TSvgCanvas::FillText(const TRectF& r, std::string_view text, bool, float op
   FBody += "\" xml:space=\"preserve\"";
   Paint("fill", FState.FillColor, opacity);
   FBody += '>';
-  AppendEscaped(FBody, text);
+  // Other programs read the picture: controls XML cannot carry are left out.
+  AppendXmlEscaped(FBody, text, TXmlControls::KeepOrDrop);
   FBody += "</text>\n";
 }
 

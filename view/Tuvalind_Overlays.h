@@ -55,8 +55,6 @@ class TOverlays {
             const TTuvaProjection& projection);
 
   float Opacity = 0.5f;
-  int ViewIndex() const { return FViewIndex; }
-  double AxisLength() const { return FL; }
 
   void BoundingBox(TOverlayPass pass);
   void Grid();

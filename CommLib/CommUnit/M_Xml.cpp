@@ -11,6 +11,7 @@
 #include "R_Log.h"
 #include "R_TextCase.h"
 #include "R_TextCodec.h"
+#include "R_XmlEscape.h"
 
 namespace {
 
@@ -24,47 +25,6 @@ std::string BytesAsText(std::string bytes) {
   for (size_t i = 0; i + 1 < bytes.size(); ++i)
     if (bytes[i] == '\0') bytes[i] = '\r';
   return Cp1250ToUtf8(bytes);
-}
-
-// 1 for the bytes that escaping replaces.
-constexpr std::array<uint8_t, 256> MakeEscapeTable() {
-  std::array<uint8_t, 256> t{};
-  for (int c = 0; c < 32; ++c) t[c] = 1;
-  t['"'] = t['&'] = t['<'] = t['>'] = 1;
-  return t;
-}
-constexpr auto kEscape = MakeEscapeTable();
-
-void AppendEscaped(std::string& out, std::string_view text, bool nbspForSpace) {
-  size_t run = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (!kEscape[c] && !(nbspForSpace && c == ' ')) continue;
-    out.append(text.data() + run, i - run);
-    run = i + 1;
-    switch (c) {
-      case ' ':
-        out += "&nbsp;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      default:
-        out += "&#";
-        out += std::to_string(c);
-        out += ';';
-    }
-  }
-  out.append(text.data() + run, text.size() - run);
 }
 
 // The character of a numeric reference's digits ("65", "x41"): low 16 bits
@@ -102,9 +62,9 @@ class TXmlWriterImpl {
 
 void AppendValueText(std::string& out, const TVariant& value) {
   if (value.IsString())
-    AppendEscaped(out, value.StringRef(), false);
+    AppendXmlEscaped(out, value.StringRef(), TXmlControls::Reference);
   else
-    AppendEscaped(out, value.ToString(), false);
+    AppendXmlEscaped(out, value.ToString(), TXmlControls::Reference);
 }
 
 }  // namespace
@@ -125,12 +85,12 @@ class TXmlWriter {
     const TXmlNode::TExtra& extra = t->Extra();
     if (!extra.Caption.empty()) {
       out += " caption=\"";
-      AppendEscaped(out, extra.Caption, false);
+      AppendXmlEscaped(out, extra.Caption, TXmlControls::Reference);
       out += '"';
     }
     if (!extra.Description.empty()) {
       out += " desc=\"";
-      AppendEscaped(out, extra.Description, false);
+      AppendXmlEscaped(out, extra.Description, TXmlControls::Reference);
       out += '"';
     }
     for (const TXmlAttribute& a : extra.Attributes) {
@@ -382,7 +342,7 @@ bool TXmlReader::Declaration(TXmlDocument& doc) {
 std::string EncodeEntities(std::string_view text, bool nbspForSpace) {
   std::string out;
   out.reserve(text.size());
-  AppendEscaped(out, text, nbspForSpace);
+  AppendXmlEscaped(out, text, TXmlControls::Reference, nbspForSpace);
   return out;
 }
 

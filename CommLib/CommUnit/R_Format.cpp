@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "R_Locale.h"
+#include "R_TextCase.h"
+#include "R_Utf8Length.h"
 
 namespace {
 
@@ -24,21 +26,11 @@ struct TDirective {
   throw EFormatError("Format \"" + std::string(directive) + "\" " + std::string(why));
 }
 
-size_t Utf8Length(std::string_view s) {
-  size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 std::string UnsignedText(uint64_t v, int base) {
   char buf[32];
   auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v, base);
   std::string s(buf, p);
-  std::transform(s.begin(), s.end(), s.begin(), [](char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  });
-  return s;
+  return UpperTextAZ(s);
 }
 
 // Digits padded with zeros to at least `precision` of them, after the sign.
@@ -154,7 +146,7 @@ class TFormatter {
     }
     if (i >= FFormat.size()) Fail(directiveText(), "has no directive letter");
     char t = FFormat[i];
-    d.Type = t >= 'A' && t <= 'Z' ? static_cast<char>(t - 'A' + 'a') : t;
+    d.Type = LowerAZ(t);
     if (d.Precision > kMaxPrecision && d.Type != 's')
       Fail(directiveText(), "asks for too many digits");
     const TFormatArg& arg = Next(directiveText());
@@ -214,11 +206,7 @@ class TFormatter {
         if (!s) Fail(directive, "needs a text argument");
         if (d.Precision < 0 || static_cast<size_t>(d.Precision) >= Utf8Length(*s)) return *s;
         // At most `precision` characters, cut between characters.
-        size_t bytes = 0;
-        for (int n = 0; bytes < s->size(); ++bytes) {
-          if ((static_cast<unsigned char>((*s)[bytes]) & 0xC0) != 0x80 && n++ == d.Precision) break;
-        }
-        return s->substr(0, bytes);
+        return s->substr(0, Utf8Prefix(*s, static_cast<size_t>(d.Precision)));
       }
       default:
         Fail(directive, "is not a known directive");

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "R_TextCase.h"
+
 namespace {
 struct TNamedColor {
   std::string_view Name;
@@ -164,9 +166,7 @@ constexpr std::array<TNamedColor, 148> kCssColors{{
 }  // namespace
 
 std::optional<uint32_t> HTMLColorByName(std::string_view name) {
-  std::string key(name);
-  for (char& c : key)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const std::string key = LowerTextAZ(name);
   auto it = std::lower_bound(kCssColors.begin(), kCssColors.end(), key,
                              [](const TNamedColor& e, const std::string& k) { return e.Name < k; });
   if (it == kCssColors.end() || it->Name != key) return std::nullopt;

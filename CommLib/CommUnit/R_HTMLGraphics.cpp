@@ -8,42 +8,18 @@
 
 #include "R_HTMLColors.h"
 #include "R_Locale.h"
+#include "R_TextCase.h"
+#include "R_Utf8Length.h"
 
 namespace {
 
 constexpr int kIconWidth = 16;
-
-std::string LowerAZ(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 bool Contains(const std::string& s, std::string_view part) {
   return s.find(part) != std::string::npos;
 }
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
-
-size_t Utf8Length(std::string_view s) {
-  size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-// Byte length of the first n characters of s.
-size_t Utf8Prefix(std::string_view s, size_t n) {
-  size_t i = 0;
-  for (; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-      if (n == 0) break;
-      --n;
-    }
-  }
-  return i;
-}
 
 template <typename T>
 std::optional<T> ParseWhole(std::string_view s, int base = 10) {
@@ -85,7 +61,7 @@ uint32_t ParseColor(std::string_view s) {
   if (auto c = ParseColorNumber(s)) return *c;
   // Colour words written with the "cl" prefix of the toolkit's colour names
   // ("clRed") mean the same colour as the plain word.
-  if (s.size() > 2 && LowerAZ(s.substr(0, 2)) == "cl") {
+  if (s.size() > 2 && LowerTextAZ(s.substr(0, 2)) == "cl") {
     if (auto c = HTMLColorByName(s.substr(2))) return *c;
   }
   if (s.size() == 7 && s.front() == '#') {
@@ -97,7 +73,7 @@ uint32_t ParseColor(std::string_view s) {
 // The value of name (such as "size=") in a tag: a double-quoted value runs to
 // the next double quote or ">", any other to the next space or ">".
 std::string TagValue(const std::string& tag, std::string_view name) {
-  size_t pos = LowerAZ(tag).find(name);
+  size_t pos = LowerTextAZ(tag).find(name);
   if (pos == std::string::npos) return {};
   size_t start = pos + name.size();
   if (start >= tag.size()) return {};
@@ -168,7 +144,7 @@ void THTMLText::CutIntoWords(std::string_view text) {
 THTMLText::TKind THTMLText::Classify(const TToken& token) const {
   if (token.LineFeed) return TKind::Break;
   if (token.Text.empty() || token.Text.front() != '<') return TKind::Word;
-  std::string t = LowerAZ(token.Text);
+  std::string t = LowerTextAZ(token.Text);
   if (Contains(t, "<plaintext>") || Contains(t, "</plaintext>")) return TKind::Format;
   if (FInPlainTextMode) return TKind::Word;
   if (Contains(t, "<br>")) return TKind::Break;
@@ -181,7 +157,7 @@ THTMLText::TKind THTMLText::Classify(const TToken& token) const {
 }
 
 void THTMLText::ApplyFormat(const std::string& tag, int& x) {
-  std::string t = LowerAZ(tag);
+  std::string t = LowerTextAZ(tag);
   TCanvas& c = *FCanvas;
   unsigned style = c.State().FontStyle;
   struct TStyleTag {

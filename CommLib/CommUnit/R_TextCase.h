@@ -9,10 +9,21 @@ constexpr char UpperAZ(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+constexpr char LowerAZ(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // The text with a–z made A–Z.
 inline std::string UpperTextAZ(std::string_view s) {
   std::string r(s);
   for (char& c : r) c = UpperAZ(c);
+  return r;
+}
+
+// The text with A–Z made a–z.
+inline std::string LowerTextAZ(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = LowerAZ(c);
   return r;
 }
 

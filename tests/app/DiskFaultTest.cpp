@@ -4,17 +4,16 @@
 // stands where the file should be) and must report the error and leave the
 // previous file byte for byte as it was, with no temporary file left behind.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 
+#include "FileSizeLimit.h"
 #include "R_SafeFile.h"
 #include "Tuvalind_FileKey.h"
 #include "Tuvalind_Library.h"
@@ -99,11 +98,11 @@ const TWriter kWriters[] = {
        StoreModelReplacing(f, (folder / "jeskyne.3rk").string(), kTuvaFileKey, error);
        return error;
      },
-     // The new model goes to a hidden file first, which then replaces the
-     // library file; a folder in its place refuses the replacement.
+     // The model is saved as the library file (through Save's own
+     // temporary file); a folder in its place refuses the replacement.
      [](const fs::path& folder, TFault fault) {
        return fault == TFault::FolderInPlace ? Reason(fault)
-                                             : ModelSaveError(folder / ".jeskyne.3rk.new", fault);
+                                             : ModelSaveError(folder / "jeskyne.3rk", fault);
      }},
 };
 
@@ -149,16 +148,8 @@ std::string WriteUnprivileged(const TWriter& w, const fs::path& folder) {
 // Runs the writer while no file may grow beyond `limit` bytes: the device is
 // full part-way through the new file.
 std::string WriteWithSizeLimit(const TWriter& w, const fs::path& folder, rlim_t limit) {
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = limit;
-  const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  const std::string error = w.Write(folder, true);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, previous);
-  return error;
+  const TFileSizeLimit full(limit);
+  return w.Write(folder, true);
 }
 
 class DiskFault : public ::testing::TestWithParam<TWriter> {

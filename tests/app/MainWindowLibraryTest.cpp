@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <filesystem>
 
+#include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "TQtCanvas.h"
 #include "Tuvalind_File.h"
@@ -328,10 +329,12 @@ TEST_F(MainWindowTest, ImportThatCannotBeStoredLeavesNoModelAndLaterImportsWork)
   MakeLibraryFile("druha");
   auto w = Start();
   w->OpenFileClick(Entry(w->OpenMenu, "druha"));
-  // The import is written beside its library file first; a folder stands
-  // in the way of that file.
-  fs::create_directories(DataFolder() + ".jeskyne.3rk.new");
-  Import(*w, Fixture("jeskyne.rot"));
+  // The library file cannot be written whole: no file of this process may
+  // grow beyond a few bytes while the import stores it (the disk is full).
+  {
+    const TFileSizeLimit full(64);
+    Import(*w, Fixture("jeskyne.rot"));
+  }
   ASSERT_EQ(Messages.size(), 1u);
   EXPECT_EQ(Messages[0].Kind, TMessageKind::Error);
   const std::string prefix = "Error save file jeskyne<br>";

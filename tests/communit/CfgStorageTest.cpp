@@ -1,15 +1,13 @@
 // The configuration store: items, the file form both ways, loading and
 // saving files and streams, and the whole-store operations on sections.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "FileSizeLimit.h"
 #include "R_SafeFile.h"
 #include "S_CfgStorage.h"
 
@@ -47,7 +45,8 @@ TEST(CfgStorage, FileFormHasHeadersEmptyLinesBetweenSectionsAndCrLf) {
   cfg.WriteString("Working", "FileName", "jeskyne");
   cfg.WriteString("Okno", "Top", "20");
   cfg.WriteString("Okno", "Left", "10");
-  EXPECT_EQ(cfg.GetIniText(), "[Okno]\r\nLeft=10\r\nTop=20\r\n\r\n[Working]\r\nFileName=jeskyne\r\n");
+  EXPECT_EQ(cfg.GetIniText(),
+            "[Okno]\r\nLeft=10\r\nTop=20\r\n\r\n[Working]\r\nFileName=jeskyne\r\n");
   EXPECT_EQ(TCfgStorage().GetIniText(), "");
 
   // Sections differing only in letter case share one header.
@@ -57,8 +56,8 @@ TEST(CfgStorage, FileFormHasHeadersEmptyLinesBetweenSectionsAndCrLf) {
 
   std::vector<std::string> lines{"x"};
   cfg.GetStrings(lines);
-  EXPECT_EQ(lines, (std::vector<std::string>{"x", "", "[Okno]", "Left=10", "Top=20", "Width=5",
-                                             "", "[Working]", "FileName=jeskyne"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"x", "", "[Okno]", "Left=10", "Top=20", "Width=5", "",
+                                             "[Working]", "FileName=jeskyne"}));
 }
 
 TEST(CfgStorage, WriteStringReplacesInPlaceWithTheNewLetterCase) {
@@ -86,7 +85,10 @@ TEST(CfgStorage, LineBreaksInValuesTravelAsRecordSeparatorPairs) {
   TCfgStorage cfg;
   cfg.WriteString("A", "x", "line1\r\nline2");
   cfg.WriteString("A", "y", "a\nb\rc");
-  EXPECT_EQ(cfg.GetIniText(), "[A]\r\nx=line1\x1E\x1Eline2\r\ny=a\x1E\x1E" "b\x1E\x1E" "c\r\n");
+  EXPECT_EQ(cfg.GetIniText(),
+            "[A]\r\nx=line1\x1E\x1Eline2\r\ny=a\x1E\x1E"
+            "b\x1E\x1E"
+            "c\r\n");
   TCfgStorage back;
   back.SetIniText(cfg.GetIniText());
   EXPECT_EQ(back.ReadString("A", "x", ""), "line1\r\nline2");
@@ -109,8 +111,8 @@ TEST(CfgStorage, ReadingTheFileFormTrimsSkipsAndKeepsHeadersAsWritten) {
       "y=2\r"
       "[]\r\n"
       "lost=1\r\n");
-  EXPECT_EQ(Items(cfg), (std::vector<std::string>{" A |y=2", "A|=starts", "A|Flag",
-                                                  "A|x=spaced value"}));
+  EXPECT_EQ(Items(cfg),
+            (std::vector<std::string>{" A |y=2", "A|=starts", "A|Flag", "A|x=spaced value"}));
   EXPECT_EQ(cfg.ReadString("A", "Flag", "d"), "");
   EXPECT_EQ(cfg.ReadString(" A ", "y", ""), "2");
   EXPECT_FALSE(cfg.KeyExists("A", "y"));
@@ -217,8 +219,8 @@ TEST(CfgStorage, EveryItemCountsWithItsOwnCostAgainstTheLimit) {
        -1},
       // Items kept inside their string objects: 16 MB.
       {"one-letter section, 500 000 one-letter lines", text("S", 500000, "k"), 500000},
-      {"short section, 80 000 lines of a dozen characters",
-       text("Okno", 80000, "Polozka=12345"), 80000},
+      {"short section, 80 000 lines of a dozen characters", text("Okno", 80000, "Polozka=12345"),
+       80000},
   };
   for (const auto& c : cases) {
     TCfgStorage cfg;
@@ -333,15 +335,10 @@ TEST_F(CfgFiles, FailedSaveLeavesThePreviousFileIntact) {
   cfg.SaveToFile(Path("s.cfg"));
   // A full disk, as a file size limit: the new content does not fit.
   cfg.WriteString("A", "x", std::string(5000, 'n'));
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 1024;
-  const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  EXPECT_THROW(cfg.SaveToFile(Path("s.cfg")), ECfgFileError);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, previous);
+  {
+    const TFileSizeLimit full(1024);
+    EXPECT_THROW(cfg.SaveToFile(Path("s.cfg")), ECfgFileError);
+  }
   EXPECT_EQ(Read(Path("s.cfg")), "[A]\r\nx=old\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
 }
@@ -395,8 +392,8 @@ TEST(CfgStorageSections, MoveClipAndDeleteTakeSubsectionsAlong) {
   TCfgStorage moved;
   moved.SetIniText(base.GetIniText());
   moved.MoveSection("Okno", "Zaloha");
-  EXPECT_EQ(Items(moved), (std::vector<std::string>{"Jine|k=1", "OknoX|k=1",
-                                                    "Zaloha\\Nastroje|k=1", "Zaloha|k=1"}));
+  EXPECT_EQ(Items(moved), (std::vector<std::string>{"Jine|k=1", "OknoX|k=1", "Zaloha\\Nastroje|k=1",
+                                                    "Zaloha|k=1"}));
   moved.MoveSection("Chybi", "Nic");
   EXPECT_EQ(moved.GetCount(), 4);
 

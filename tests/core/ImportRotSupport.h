@@ -1,4 +1,5 @@
-// Helpers of the import tests: a file written from bytes and imported.
+// Helpers of the import tests: a fixture file or bytes in memory imported,
+// and a file written from bytes for the tests of the file reader itself.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -34,6 +35,9 @@ inline TImportResult ImportFile(const std::string& path) {
   return r;
 }
 
+// The bytes of a rotated-traverse file read from memory.
 inline TImportResult ImportText(const std::string& bytes) {
-  return ImportFile(WriteTempFile(bytes));
+  TImportResult r;
+  r.Error = r.Model.ImportRotText(bytes, r.Line);
+  return r;
 }

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
+#include <iterator>
 
 #include "ModelCompare.h"
-#include "TestTempDir.h"
 #include "Tuvalind_RotValues.h"
 
 namespace {
@@ -81,8 +80,8 @@ TEST(ExportRot, WritesEverySectionWithQuotedTokens) {
 TEST(ExportRot, StylesAppearInIndexOrder) {
   TTuvaFile f;
   DefaultStyles(f);
-  f.Styles.push_back({"blue", 0xFF0000FF, 0, 255});   // 3: first used by a polyline
-  f.Styles.push_back({"Lime", 0xFF00FF00, 0, 255});   // 4: first used by an area
+  f.Styles.push_back({"blue", 0xFF0000FF, 0, 255});       // 3: first used by a polyline
+  f.Styles.push_back({"Lime", 0xFF00FF00, 0, 255});       // 4: first used by an area
   f.Styles.push_back({"$FFA0A0A0", 0xFFA0A0A0, 0, 255});  // 5: a polyline again
   f.MainPoints = {Station("A", 1, 1, 1)};
   f.SkinAreas = {{0, 0, 0, 0, 4, true, false}, {0, 0, 0, 0, 3, true, false}};
@@ -98,9 +97,7 @@ TEST(ExportRot, StylesAppearInIndexOrder) {
             "# INFO\r\n");
 }
 
-TEST(ExportRot, EmptyModelIsOneHeader) {
-  EXPECT_EQ(Text(TTuvaFile()), "# INFO\r\n");
-}
+TEST(ExportRot, EmptyModelIsOneHeader) { EXPECT_EQ(Text(TTuvaFile()), "# INFO\r\n"); }
 
 // Numbers in plain decimal notation, never with an exponent, each the
 // shortest that reads back as the same value.
@@ -150,8 +147,8 @@ TEST(ExportRot, RefusesWhatTheFormatCannotHold) {
       {"quote in a quoted name", [](TTuvaFile& f) { f.MainPoints[0].Name = "a \"b"; },
        "station(0) name"},
       {"empty name", [](TTuvaFile& f) { f.MainPoints[0].Name.clear(); }, "station(0) name"},
-      {"quote in a caption with spaces",
-       [](TTuvaFile& f) { f.MainPoints[0].Caption = "\"x y\""; }, "station(0) caption"},
+      {"quote in a caption with spaces", [](TTuvaFile& f) { f.MainPoints[0].Caption = "\"x y\""; },
+       "station(0) caption"},
       {"NaN", [](TTuvaFile& f) { f.MainPoints[1].Coord.H = std::nan(""); },
        "station(1) coordinates"},
       {"infinite vertex", [](TTuvaFile& f) { f.Polylines[0].Coords[0].Y = INFINITY; },
@@ -160,8 +157,7 @@ TEST(ExportRot, RefusesWhatTheFormatCannotHold) {
       {"missing section", [](TTuvaFile& f) { f.MainLines[0].Section = 1; }, "shot(0) section"},
       {"area corner", [](TTuvaFile& f) { f.SkinAreas[0].D = -1; }, "area(0) corners"},
       {"style out of range", [](TTuvaFile& f) { f.SkinAreas[0].Style = 9; }, "area(0) style"},
-      {"colourless style", [](TTuvaFile& f) { f.Styles[3].Color = 0; },
-       "polyline(0) style colour"},
+      {"colourless style", [](TTuvaFile& f) { f.Styles[3].Color = 0; }, "polyline(0) style colour"},
       {"info with a lone LF", [](TTuvaFile& f) { f.Info = "a\nb\r\n"; }, "info line(0) text"},
   };
   for (const Case& c : cases) {
@@ -194,16 +190,15 @@ TTuvaFile Import(const std::string& path) {
   return f;
 }
 
-std::string WriteTemp(const std::string& name, const std::string& bytes) {
-  const std::string path = TestTempDir() + name;
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path;
+TTuvaFile ImportBytes(const std::string& bytes) {
+  TTuvaFile f;
+  int line = 0;
+  EXPECT_EQ(f.ImportRotText(bytes, line), "") << line;
+  return f;
 }
 
 // Export, then import the text again.
-TTuvaFile ExportAndImport(const TTuvaFile& f, const std::string& name) {
-  return Import(WriteTemp(name, Text(f)));
-}
+TTuvaFile ExportAndImport(const TTuvaFile& f) { return ImportBytes(Text(f)); }
 
 }  // namespace
 
@@ -211,19 +206,16 @@ TTuvaFile ExportAndImport(const TTuvaFile& f, const std::string& name) {
 // including one with nothing after its header at the end of the model.
 TEST(ExportRot, ImportedSurveysComeBackTheSame) {
   const std::string stations = "# SOURADNICE\nA 1 1 1\nB 2 1 1\nC 2 2 1\nD 1 2 1\n";
-  const std::string paths[] = {
-      TUVA_FIXTURES_DIR "/rot/complete.rot",
-      TUVA_SAMPLES_DIR "/mietusia-wyznia.rot",
-      WriteTemp("empty-last-polyline.rot",
-                stations + "# POLYGON\nA B C D\n# POLYLINE\n1 1 1\n# POLYLINE red\n# INFO\n"),
-      WriteTemp("empty-polyline-then-areas.rot", stations + "# POLYLINE\n# POLYGON\nA B C D\n"),
-      WriteTemp("info-after-empty-polyline.rot",
-                stations + "# POLYLINE\n# INFO\n\"# INFO\"\n\"\"\n"),
+  const TTuvaFile surveys[] = {
+      Import(TUVA_FIXTURES_DIR "/rot/complete.rot"),
+      Import(TUVA_SAMPLES_DIR "/mietusia-wyznia.rot"),
+      ImportBytes(stations + "# POLYGON\nA B C D\n# POLYLINE\n1 1 1\n# POLYLINE red\n# INFO\n"),
+      ImportBytes(stations + "# POLYLINE\n# POLYGON\nA B C D\n"),
+      ImportBytes(stations + "# POLYLINE\n# INFO\n\"# INFO\"\n\"\"\n"),
   };
-  for (const std::string& path : paths) {
-    SCOPED_TRACE(path);
-    const TTuvaFile f = Import(path);
-    ExpectSameModel(f, ExportAndImport(f, "back.rot"));
+  for (size_t i = 0; i < std::size(surveys); ++i) {
+    SCOPED_TRACE(i);
+    ExpectSameModel(surveys[i], ExportAndImport(surveys[i]));
   }
 }
 
@@ -256,9 +248,7 @@ TEST(ExportRot, AwkwardNamesAndStylesComeBackTheSame) {
       "\"\"\n"
       "konec\n"
       "/ end\n";
-  const std::string path = TestTempDir() + "awkward.rot";
-  std::ofstream(path, std::ios::binary) << text;
-  const TTuvaFile f = Import(path);
+  const TTuvaFile f = ImportBytes(text);
   ASSERT_EQ(f.Styles.size(), 8u);
-  ExpectSameModel(f, ExportAndImport(f, "awkward-back.rot"));
+  ExpectSameModel(f, ExportAndImport(f));
 }

@@ -44,6 +44,7 @@ out=$(XDG_DATA_HOME=$work update-mime-database "$mime" 2>&1) || fail "update-mim
 [ -z "$out" ] || fail "update-mime-database: $out"
 grep -qx 'application/x-tuvalind-model:\*\.3rk' "$mime/globs" || fail "no glob *.3rk"
 grep -qx 'text/x-rotated-traverse:\*\.rot' "$mime/globs" || fail "no glob *.rot"
+grep -qx 'application/x-survex-3d:\*\.3d' "$mime/globs" || fail "no glob *.3d"
 
 # The launcher, the metadata and the database name the same file types.
 launcher_types=$(sed -n 's/^MimeType=//p' "$desktop" | tr ';' '\n' | sed '/^$/d' | sort)

@@ -35,7 +35,7 @@ struct TMapCoordF3d {
   TMapCoordF3d() = default;
   constexpr TMapCoordF3d(double aY, double aX, double aH) : Y(aY), X(aX), H(aH) {}
   TMapCoordF3d(const TMapCoordF& c) : Y(c.Y), X(c.X), H(0) {}  // NOLINT: implicit by design
-  operator TMapCoordF() const { return {Y, X}; }                 // NOLINT: drops H
+  operator TMapCoordF() const { return {Y, X}; }               // NOLINT: drops H
 
   bool IsNull() const {
     return std::fabs(Y) < CoordEqualLimit && std::fabs(X) < CoordEqualLimit &&
@@ -76,6 +76,7 @@ struct TMapCube3d {
     P2.Null();
   }
   // Grows the box to hold the point; a null point is no point and is ignored.
+  // "Incluce" is the system's own spelling of this name: keep it.
   void InclucePoint(const TMapCoordF3d& p) {
     if (p.IsNull()) return;
     if (P1.IsNull()) {
@@ -89,7 +90,5 @@ struct TMapCube3d {
       P2 = {std::fmax(P2.Y, p.Y), std::fmax(P2.X, p.X), std::fmax(P2.H, p.H)};
     }
   }
-  TMapCoordF3d Center() const {
-    return {(P1.Y + P2.Y) / 2, (P1.X + P2.X) / 2, (P1.H + P2.H) / 2};
-  }
+  TMapCoordF3d Center() const { return {(P1.Y + P2.Y) / 2, (P1.X + P2.X) / 2, (P1.H + P2.H) / 2}; }
 };

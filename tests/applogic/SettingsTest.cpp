@@ -1,13 +1,12 @@
 // The settings file: the example layout byte for byte, defaults for what is
 // missing, the shared "Working" section, rounding, and failures.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
+#include "FileSizeLimit.h"
 #include "R_SafeFile.h"
 #include "Tuvalind_Settings.h"
 
@@ -227,7 +226,7 @@ TEST_F(Settings, StoredNumbersAreRoundedAndAZeroZoomReadsAsOne) {
     TTuvaViewState s;
     ASSERT_EQ(LoadSettings(paths_, s, true), "");
     EXPECT_EQ(s.Proj.Zoom, c.expected) << c.zoom;
-    EXPECT_TRUE(s.Settings.Body);  // not a Boolean: the default
+    EXPECT_TRUE(s.Settings.Body);   // not a Boolean: the default
     EXPECT_EQ(s.Proj.Center.Y, 0);  // not a number: 0
   }
 }
@@ -262,15 +261,11 @@ TEST_F(Settings, AFailedWriteLeavesTheOldFileIntact) {
   TTuvaViewState big = ExampleState();
   big.FileName = Model(std::string(3000, 'x').c_str());
   // The disk is full: a file size limit below the new file's size.
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 2048;
-  const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  const std::string error = SaveSettings(paths_, big);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, previous);
+  std::string error;
+  {
+    const TFileSizeLimit full(2048);
+    error = SaveSettings(paths_, big);
+  }
   EXPECT_NE(error, "");
   EXPECT_EQ(FileText(), kExample);
 }

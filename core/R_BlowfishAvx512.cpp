@@ -5,6 +5,10 @@
 
 #include "R_BlowfishKernel.h"
 
+// g++ 12 warns falsely inside its own AVX-512 intrinsics, whose results start
+// from a deliberately undefined vector.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #define TUVA_AVX512 __attribute__((target("avx512f,avx2")))
 
 namespace {

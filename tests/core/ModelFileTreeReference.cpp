@@ -2,8 +2,10 @@
 // tree: the reference the streaming reader and writer are held to.
 #include "ModelFileTreeReference.h"
 
+#include <bit>
 #include <cstdio>
 #include <exception>
+#include <tuple>
 #include <unordered_map>
 
 #include "M_Xml.h"
@@ -364,5 +366,86 @@ std::string LoadModelByTree(TTuvaFile& f, const std::string& aFileName, const st
   }
   f.FileName = aFileName;
   f.Changed = false;
+  return {};
+}
+
+namespace {
+
+bool SameBits(double a, double b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+bool SameCoord(const TMapCoordF3d& a, const TMapCoordF3d& b) {
+  return SameBits(a.Y, b.Y) && SameBits(a.X, b.X) && SameBits(a.H, b.H);
+}
+
+template <typename T, typename Same>
+std::string ListDifference(const char* what, const std::vector<T>& a, const std::vector<T>& b,
+                           Same same) {
+  if (a.size() != b.size())
+    return std::string(what) + " count " + std::to_string(a.size()) + " / " +
+           std::to_string(b.size());
+  for (size_t i = 0; i < a.size(); ++i)
+    if (!same(a[i], b[i])) return std::string(what) + " " + std::to_string(i);
+  return {};
+}
+
+}  // namespace
+
+std::string ModelDifference(const TTuvaFile& a, const TTuvaFile& b) {
+  if (a.Info != b.Info) return "Info";
+  if (a.FileName != b.FileName || a.Changed != b.Changed) return "FileName or Changed";
+  std::string d = ListDifference("style", a.Styles, b.Styles, [](auto& s, auto& t) {
+    return std::tie(s.Name, s.Color, s.Dash, s.Alpha) == std::tie(t.Name, t.Color, t.Dash, t.Alpha);
+  });
+  if (d.empty())
+    d = ListDifference("point", a.MainPoints, b.MainPoints, [](auto& p, auto& q) {
+      return SameCoord(p.Coord, q.Coord) && std::tie(p.Name, p.Caption, p.Style, p.Visible) ==
+                                                std::tie(q.Name, q.Caption, q.Style, q.Visible);
+    });
+  if (d.empty())
+    d = ListDifference("section", a.MainSections, b.MainSections, [](auto& s, auto& t) {
+      return SameCoord(s.Coord, t.Coord) &&
+             std::tie(s.Name, s.Count, s.Style) == std::tie(t.Name, t.Count, t.Style);
+    });
+  if (d.empty())
+    d = ListDifference("line", a.MainLines, b.MainLines, [](auto& l, auto& m) {
+      return std::tie(l.A, l.B, l.Section, l.Style, l.Visible) ==
+             std::tie(m.A, m.B, m.Section, m.Style, m.Visible);
+    });
+  if (d.empty())
+    d = ListDifference("area", a.SkinAreas, b.SkinAreas, [](auto& s, auto& t) {
+      return std::tie(s.A, s.B, s.C, s.D, s.Style, s.Visible) ==
+             std::tie(t.A, t.B, t.C, t.D, t.Style, t.Visible);
+    });
+  if (d.empty())
+    d = ListDifference("polyline", a.Polylines, b.Polylines, [](auto& p, auto& q) {
+      if (p.Style != q.Style || p.Visible != q.Visible || p.Coords.size() != q.Coords.size())
+        return false;
+      for (size_t t = 0; t < p.Coords.size(); ++t)
+        if (!SameCoord(p.Coords[t], q.Coords[t])) return false;
+      return true;
+    });
+  return d;
+}
+
+std::string LoadDifference(const std::string& fileName, const std::string& key) {
+  TTuvaFile tree, stream;
+  const std::string treeResult = LoadModelByTree(tree, fileName, key);
+  const std::string streamResult = stream.Load(fileName, key);
+  if (treeResult != streamResult) return "result \"" + treeResult + "\" / \"" + streamResult + "\"";
+  // A failed Load through the tree leaves a fresh model untouched; the fresh
+  // model is also what a failure at the document's level leaves.
+  if (std::string d = ModelDifference(tree, stream); !d.empty()) return "fresh model: " + d;
+  // A model in use reads like a fresh one.
+  TTuvaFile used;
+  used.Info = "old";
+  used.Styles.resize(3);
+  used.MainPoints.resize(5);
+  used.MainLines.resize(2);
+  used.Polylines.resize(1);
+  used.FileName = stream.FileName;
+  used.Changed = stream.Changed;
+  if (used.Load(fileName, key) != streamResult) return "used model: result";
+  if (std::string d = ModelDifference(used, stream); !d.empty()) return "used model: " + d;
   return {};
 }

@@ -48,7 +48,8 @@ std::vector<std::string> ListLibrary(const std::string& dataFolder) {
 }
 
 TStoreResult StoreModelReplacing(TTuvaFile& model, const std::string& target,
-                                 const std::string& key, std::string& error) {
+                                 const std::string& key, std::string& error,
+                                 const TFileProgress& progress) {
   const fs::path targetPath(target);
   // A hidden name that the library listing never shows. Built piece by piece:
   // g++ 12 at -O3 warns falsely (-Wrestrict) about "literal" + std::string.
@@ -56,7 +57,7 @@ TStoreResult StoreModelReplacing(TTuvaFile& model, const std::string& target,
   hidden += targetPath.filename().string();
   hidden += ".new";
   const std::string temp = (targetPath.parent_path() / hidden).string();
-  error = model.Save(temp, key);
+  error = model.Save(temp, key, progress);
   std::error_code ec;
   if (!error.empty()) {
     fs::remove(temp, ec);

@@ -34,9 +34,11 @@ enum class TStoreResult { Stored, SaveFailed, ReplaceFailed };
 // Stores a model as `target` without risking the file that is there: the model
 // is saved to a temporary file beside it, which then takes the target's place.
 // On success the model's FileName is `target`; otherwise `error` holds the
-// reason, the temporary file is gone and the old target is untouched.
+// reason (kFileCancelled when progress asked to stop), the temporary file is
+// gone and the old target is untouched.
 TStoreResult StoreModelReplacing(TTuvaFile& model, const std::string& target,
-                                 const std::string& key, std::string& error);
+                                 const std::string& key, std::string& error,
+                                 const TFileProgress& progress = {});
 
 // Deletes a library file; false when it could not be deleted (or was not there).
 bool RemoveLibraryFile(const std::string& path);

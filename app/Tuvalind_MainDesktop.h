@@ -33,6 +33,9 @@ class TTuvalindMainDlg : public QMainWindow {
   // answer it.
   using TOpenDialog = std::function<std::string()>;
   void SetOpenDialog(TOpenDialog dialog) { FOpenDialog = std::move(dialog); }
+  // How long opening or importing a file runs before its progress window
+  // appears (about half a second; a test may shorten it).
+  void SetProgressDelay(int ms) { FProgressDelayMs = ms; }
 
   // The data folder (program folder + "Data/"), computed on every use.
   std::string WorkDir() const;
@@ -174,6 +177,7 @@ class TTuvalindMainDlg : public QMainWindow {
 
   std::string FProgramFile;
   TOpenDialog FOpenDialog;
+  int FProgressDelayMs = 500;
   std::unique_ptr<TQtCanvas> FCanvas;  // the paint box's canvas, kept for prepared texts
   bool FShown = false;
 };

@@ -7,6 +7,7 @@
 
 #include "R_Messages.h"
 #include "Tuvalind_FileKey.h"
+#include "Tuvalind_FileProgress.h"
 #include "Tuvalind_Library.h"
 #include "Tuvalind_MainDesktop.h"
 #include "Tuvalind_PaintBox.h"
@@ -32,7 +33,10 @@ void TTuvalindMainDlg::OpenFileClick(QAction* sender) {
   // leaves a half-filled model, which nothing may draw or pick from.
   TTuvaFile loaded;
   loaded.Clear();
-  const std::string error = loaded.Load(path, kTuvaFileKey);
+  TFileProgressWindow progress(
+      this, QStringLiteral("Otevírám soubor ") + QString::fromStdString(EntryOf(sender)) + "…",
+      false, FProgressDelayMs);
+  const std::string error = loaded.Load(path, kTuvaFileKey, progress.Report());
   if (!error.empty()) {
     // The window shows no model before the message, which is modal while the
     // timer keeps painting.
@@ -81,8 +85,14 @@ void TTuvalindMainDlg::ImportMnuClick() {
     MessageError("Chyba importu " + name + "<br>" + std::to_string(errorLine) + ": " + error);
     return;
   }
-  switch (StoreModelReplacing(imported, target, kTuvaFileKey, error)) {
+  // Storing a large survey takes a while; a cancelled import leaves the
+  // library and the open model as they were.
+  TFileProgressWindow progress(
+      this, QStringLiteral("Importuji soubor ") + QString::fromStdString(name) + "…", true,
+      FProgressDelayMs);
+  switch (StoreModelReplacing(imported, target, kTuvaFileKey, error, progress.Report())) {
     case TStoreResult::SaveFailed:
+      if (error == kFileCancelled) return;
       ShowEmptyModel();
       MessageError("Error save file " + name + "<br>" + error);
       return;

@@ -203,6 +203,23 @@ void BM_Load(benchmark::State& state) {
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// Load of the same document stored without the cipher: the reading of the
+// document and the building of the model alone.
+void BM_LoadPlain(benchmark::State& state) {
+  const std::string path = (TempDir() / "plain.3rk").string();
+  TTuvaFile saved = Model();
+  if (!saved.Save(path, "").empty()) std::abort();
+  for (auto _ : state) {
+    TTuvaFile f;
+    if (!f.Load(path, "").empty()) std::abort();
+    state.PauseTiming();
+    f = TTuvaFile();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * SavedBytes());
+}
+BENCHMARK(BM_LoadPlain)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {

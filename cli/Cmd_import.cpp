@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CliModel.h"
+#include "CliProgress.h"
 #include "CliVerbs.h"
 #include "Tuvalind_FileKey.h"
 
@@ -13,7 +14,7 @@ int RunImport(const std::vector<std::string>& args) {
   if (args.size() != 2) return CliUsage();
   TCliModel model;
   if (const int status = LoadCliModel(args[0], model); status != kExitOk) return status;
-  const std::string error = model.File.Save(args[1], kTuvaFileKey);
+  const std::string error = model.File.Save(args[1], kTuvaFileKey, CliProgress("Saving", args[1]));
   if (!error.empty()) {
     std::fprintf(stderr, "%s: %s\n", args[1].c_str(), error.c_str());
     return kExitFailure;

@@ -80,26 +80,34 @@ void TBlowfishCfb8::Decipher(uint8_t* Data, size_t Count) {
   Decipher(Data, Count, Cfb8FastestPath(), std::max(1u, std::thread::hardware_concurrency()));
 }
 
+void TBlowfishCfb8::StartPiece(const uint8_t* Data, size_t Count, uint8_t* History) {
+  constexpr size_t kB = BLOWFISH_BLOCK_SIZE;
+  std::memcpy(History, FRegister, kB);
+  const size_t head = std::min(Count, kB);
+  std::memmove(FRegister, FRegister + head, kB - head);
+  std::memcpy(FRegister + kB - head, Data + Count - head, head);
+}
+
+void TBlowfishCfb8::DecipherPart(const TCfb8Path& Path, const uint8_t* History, uint8_t* Data,
+                                 size_t Count) const {
+  DecipherRange(Path, FCtx, History, Data, Count);
+}
+
 // Deciphering needs only enciphered bytes, so the piece is cut into one part
 // per thread, each starting from the eight enciphered bytes before it, taken
 // aside before any thread overwrites them.
 void TBlowfishCfb8::Decipher(uint8_t* Data, size_t Count, const TCfb8Path& Path, unsigned Threads) {
   constexpr size_t kB = BLOWFISH_BLOCK_SIZE;
   if (Count == 0) return;
-  uint8_t next[kB];  // the register after this piece
-  const size_t head = std::min(Count, kB);
-  std::memcpy(next, FRegister + head, kB - head);
-  std::memcpy(next + kB - head, Data + Count - head, head);
-
   const size_t parts = std::clamp<size_t>(Count / kBytesPerThread, 1, std::max(1u, Threads));
   std::vector<size_t> begin(parts + 1);
   for (size_t p = 0; p <= parts; ++p) begin[p] = Count / parts * p;
   begin[parts] = Count;
   std::vector<uint8_t> histories(parts * kB);
-  std::memcpy(histories.data(), FRegister, kB);
   for (size_t p = 1; p < parts; ++p) std::memcpy(&histories[p * kB], Data + begin[p] - kB, kB);
+  StartPiece(Data, Count, histories.data());
   auto run = [&](size_t p) {
-    DecipherRange(Path, FCtx, &histories[p * kB], Data + begin[p], begin[p + 1] - begin[p]);
+    DecipherPart(Path, &histories[p * kB], Data + begin[p], begin[p + 1] - begin[p]);
   };
   std::vector<std::thread> workers;
   std::vector<size_t> inline_parts;
@@ -113,7 +121,6 @@ void TBlowfishCfb8::Decipher(uint8_t* Data, size_t Count, const TCfb8Path& Path,
   run(0);
   for (size_t p : inline_parts) run(p);
   for (std::thread& w : workers) w.join();
-  std::memcpy(FRegister, next, kB);
 }
 
 namespace {

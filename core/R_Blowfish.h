@@ -44,6 +44,15 @@ class TBlowfishCfb8 {
   // Deciphering with a chosen kernel and at most Threads threads.
   void Decipher(uint8_t* Data, size_t Count, const TCfb8Path& Path, unsigned Threads);
 
+  // Deciphering a piece in parts, on threads of the caller's choice. First
+  // StartPiece puts the register before the piece into History (8 bytes)
+  // and moves the register past the piece; then each part is deciphered in
+  // place by DecipherPart from the eight enciphered bytes before it, which
+  // the caller takes aside before any part of the piece is deciphered.
+  void StartPiece(const uint8_t* Data, size_t Count, uint8_t* History);
+  void DecipherPart(const TCfb8Path& Path, const uint8_t* History, uint8_t* Data,
+                    size_t Count) const;
+
   // The bare block function under the key (one 8-byte block).
   void EncipherBlock(const uint8_t* In, uint8_t* Out) const;
 

@@ -15,10 +15,11 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 #include "M_Xml.h"
 #include "R_Blowfish.h"
+#include "R_BlowfishAhead.h"
+#include "R_NameIndex.h"
 #include "R_SafeFile.h"
 #include "R_TextCase.h"
 #include "R_TextCodec.h"
@@ -27,6 +28,8 @@
 namespace {
 
 constexpr size_t kPieceBytes = 1 << 20;
+// Bytes of the previous piece kept before the current one.
+constexpr size_t kKeep = 2;
 
 enum TBlock { bStyles, bPoints, bSections, bLines, bAreas, bPolylines, kBlocks };
 
@@ -85,8 +88,6 @@ const unsigned kBlockFields[kBlocks] = {
     Bits({fStyle, fVisible}),
 };
 
-using TNameIndex = std::unordered_map<std::string, int>;
-
 // Names as the XML reader takes them: a letter or "_", then letters, digits,
 // "_", "." and "-".
 constexpr bool NameStart(int c) {
@@ -108,12 +109,28 @@ class TModelStream {
         Cipher(cipher),
         Size(size),
         Progress(progress),
-        Buf(new char[kPieceBytes + 2]) {}
+        Buf(new char[kKeep + kPieceBytes]),
+        NextBuf(new char[kKeep + kPieceBytes]),
+        StyleIndex([this](int i) { return std::string_view(M.Styles[i].Name); }),
+        PointIndex([this](int i) { return std::string_view(M.MainPoints[i].Name); }),
+        SectionIndex([this](int i) { return std::string_view(M.MainSections[i].Name); }) {
+    // A file of one piece has nothing to decipher ahead.
+    if (cipher && size > static_cast<int64_t>(kPieceBytes)) Ahead.emplace(*cipher);
+  }
+
+  // Back to the file's start for a further pass (the caller then starts
+  // the cipher afresh); false when the file cannot be rewound.
+  bool Rewind() {
+    if (Ahead) Ahead->Finish();
+    return lseek(Fd, 0, SEEK_SET) == 0;
+  }
 
   // One pass over the document; false when it is not a readable document.
   bool Pass(bool first) {
     First = first;
-    Cur = End = 0;
+    if (Ahead) Ahead->Finish();
+    Begin = Cur = End = kKeep;
+    Primed = false;
     AtEnd = false;
     Seen = 0;
     InfoSeen = false;
@@ -167,6 +184,7 @@ class TModelStream {
     }
   }
   bool Refill();
+  size_t ReadPiece(char* to);
   void ReadName(std::string& name);
   void ReadValue(std::string* value);
   bool Attributes();
@@ -181,9 +199,9 @@ class TModelStream {
   void ClearBlock(int b);
   bool StyleOf(int& style) const;
   static bool Resolve(const TNameIndex& index, std::string_view name, int& value) {
-    const auto it = index.find(UpperTextAZ(name));
-    if (it == index.end()) return false;
-    value = it->second;
+    const int found = index.Find(name);
+    if (found < 0) return false;
+    value = found;
     return true;
   }
   std::string_view Field(TField f) const { return Fields[f]; }
@@ -196,9 +214,14 @@ class TModelStream {
   TBlowfishCfb8* Cipher;
   int64_t Size;
   const TFileProgress& Progress;
-  std::unique_ptr<char[]> Buf;
-  size_t Cur = 0, End = 0;
+  // The current piece, from Buf[kKeep]; Buf[Begin .. End) holds bytes.
+  std::unique_ptr<char[]> Buf, NextBuf;
+  size_t Begin = kKeep, Cur = kKeep, End = kKeep;
+  size_t NextGot = 0;
+  bool Primed = false;  // the first piece of the pass has been read
   bool AtEnd = false;
+  // Declared after the buffers: it finishes the piece in work before they go.
+  std::optional<TDecipherAhead> Ahead;
   int64_t Done = 0;
   std::string FileError;
   std::string Scratch;
@@ -226,14 +249,10 @@ class TModelStream {
   TNameIndex StyleIndex, PointIndex, SectionIndex;
 };
 
-bool TModelStream::Refill() {
-  if (AtEnd) return false;
-  const size_t keep = std::min<size_t>(2, End);
-  std::memmove(Buf.get(), Buf.get() + End - keep, keep);
-  Cur = keep;
+size_t TModelStream::ReadPiece(char* to) {
   size_t got = 0;
   while (got < kPieceBytes) {
-    const long n = ReadSome(Fd, Buf.get() + keep + got, kPieceBytes - got);
+    const long n = ReadSome(Fd, to + got, kPieceBytes - got);
     if (n < 0) {
       if (FileError.empty()) FileError = std::strerror(errno);
       break;
@@ -241,12 +260,42 @@ bool TModelStream::Refill() {
     if (n == 0) break;
     got += static_cast<size_t>(n);
   }
-  if (Cipher) Cipher->Decipher(reinterpret_cast<uint8_t*>(Buf.get() + keep), got);
-  End = keep + got;
+  return got;
+}
+
+// The next piece becomes the current one, its first bytes preceded by the
+// last two of the piece before (the parser steps back over at most two);
+// with the cipher, the piece after it is read and deciphered ahead while
+// the parser works.
+bool TModelStream::Refill() {
+  if (AtEnd) return false;
+  auto* const next = reinterpret_cast<uint8_t*>(NextBuf.get() + kKeep);
+  if (!Primed) {
+    Primed = true;
+    NextGot = ReadPiece(NextBuf.get() + kKeep);
+    if (Ahead) Ahead->Start(next, NextGot);
+  }
+  if (Ahead)
+    Ahead->Finish();
+  else if (Cipher)
+    Cipher->Decipher(next, NextGot);
+  const size_t keep = std::min<size_t>(kKeep, End - Begin);
+  std::memcpy(NextBuf.get() + kKeep - keep, Buf.get() + End - keep, keep);
+  Buf.swap(NextBuf);
+  Begin = kKeep - keep;
+  Cur = kKeep;
+  End = kKeep + NextGot;
+  const size_t got = NextGot;
   Done += static_cast<int64_t>(got);
   if (Progress && got > 0) Progress(std::min(Done, Size), Size);
-  if (got == 0) AtEnd = true;
-  return got > 0;
+  if (got == 0) {
+    AtEnd = true;
+    return false;
+  }
+  NextGot = ReadPiece(NextBuf.get() + kKeep);
+  if (Ahead && NextGot > 0)
+    Ahead->Start(reinterpret_cast<uint8_t*>(NextBuf.get() + kKeep), NextGot);
+  return true;
 }
 
 void TModelStream::ReadName(std::string& name) {
@@ -255,6 +304,14 @@ void TModelStream::ReadName(std::string& name) {
   if (c < 0) return;
   if (!NameStart(c)) {
     Back();
+    return;
+  }
+  // Mostly the whole name lies in the buffer.
+  size_t i = Cur;
+  while (i < End && NamePart(static_cast<unsigned char>(Buf[i]))) ++i;
+  if (i < End) {
+    name.assign(Buf.get() + Cur - 1, i - Cur + 1);
+    Cur = i;
     return;
   }
   do {
@@ -472,15 +529,15 @@ void TModelStream::ClearBlock(int b) {
   switch (b) {
     case bStyles:
       M.Styles.clear();
-      StyleIndex.clear();
+      StyleIndex.Clear();
       break;
     case bPoints:
       M.MainPoints.clear();
-      PointIndex.clear();
+      PointIndex.Clear();
       break;
     case bSections:
       M.MainSections.clear();
-      SectionIndex.clear();
+      SectionIndex.Clear();
       break;
     case bLines:
       M.MainLines.clear();
@@ -550,14 +607,14 @@ void TModelStream::EndEntry() {
                    ? static_cast<int>(v)
                    : 0;
       s.Alpha = ParseModelInt(Field(fAlpha), v) ? static_cast<uint8_t>(v & 0xFF) : 255;
-      StyleIndex[UpperTextAZ(s.Name)] = static_cast<int>(i);
+      StyleIndex.Assign(s.Name, static_cast<int>(i));
       return;
     }
     case bPoints: {
       TMainPoint& p = M.MainPoints.back();
       p.Name = Field(fName);
       if (p.Name.empty()) return EntryError("Unkown point", "name");
-      if (!PointIndex.emplace(UpperTextAZ(p.Name), static_cast<int>(i)).second)
+      if (PointIndex.Insert(p.Name, static_cast<int>(i)) != static_cast<int>(i))
         return EntryError("Duplicate point", "name");
       if (!ParseModelNumber(Field(fY), p.Coord.Y))
         return EntryError("Unkown point", "first coord Y");
@@ -573,7 +630,7 @@ void TModelStream::EndEntry() {
       TMainSection& s = M.MainSections.back();
       s.Name = Field(fName);
       if (s.Name.empty()) return EntryError("Unkown section ", "name");
-      if (!SectionIndex.emplace(UpperTextAZ(s.Name), static_cast<int>(i)).second)
+      if (SectionIndex.Insert(s.Name, static_cast<int>(i)) != static_cast<int>(i))
         return EntryError("Duplicate section ", "name");
       if (!StyleOf(s.Style)) return EntryError("Unkown section ", "style");
       return;
@@ -632,19 +689,17 @@ std::string ReadModelFile(TTuvaFile& model, const std::string& fileName, const s
   struct stat st {};
   const int64_t size = fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
   std::optional<TBlowfishCfb8> cipher;
-  auto startCipher = [&] {
-    if (!key.empty()) cipher.emplace(BlowfishKeyBytes(key));
-  };
-  startCipher();  // a key the cipher refuses raises before anything is read
+  // A key the cipher refuses raises here, before anything is read.
+  if (!key.empty()) cipher.emplace(BlowfishKeyBytes(key));
   TModelStream stream(model, fd, cipher ? &*cipher : nullptr, size, progress);
   bool read = stream.Pass(true);
   bool final = read && stream.SettleAfterFirstPass();
   while (read && !final) {
-    if (lseek(fd, 0, SEEK_SET) != 0) {
+    if (!stream.Rewind()) {
       read = false;
       break;
     }
-    startCipher();
+    if (cipher) *cipher = TBlowfishCfb8(BlowfishKeyBytes(key));
     read = stream.Pass(false);
     final = stream.AllFinal();
   }

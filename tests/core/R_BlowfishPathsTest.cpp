@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "R_Blowfish.h"
+#include "R_BlowfishAhead.h"
 #include "R_BlowfishKernel.h"
 #include "Tuvalind_FileKey.h"
 
@@ -108,4 +109,23 @@ TEST(BlowfishPaths, EncipheringMatchesNettle) {
       ASSERT_TRUE(std::equal(data.begin(), data.end(), expected.begin())) << n << ", key " << k;
     }
   }
+}
+
+// Pieces deciphered ahead on the second thread, of sizes around its parts.
+TEST(BlowfishPaths, DecipheringAheadMatchesNettle) {
+  const std::string& key = Keys()[0];
+  const auto enciphered = RandomBytes(3 * 65536 + 200003, 6);
+  const auto plain = TNettleCfb8(key).Run(enciphered, false);
+  auto data = enciphered;
+  TBlowfishCfb8 cipher(key);
+  TDecipherAhead ahead(cipher);
+  const size_t pieces[] = {1, 7, 65536, 65537, 3, 65536 + 8, 100000, 65535};
+  size_t at = 0;
+  for (size_t n : pieces) {
+    ahead.Start(data.data() + at, n);
+    at += n;
+  }
+  ahead.Start(data.data() + at, data.size() - at);
+  ahead.Finish();
+  EXPECT_EQ(data, plain);
 }

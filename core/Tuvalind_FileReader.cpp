@@ -34,13 +34,13 @@ constexpr size_t kKeep = 2;
 enum TBlock { bStyles, bPoints, bSections, bLines, bAreas, bPolylines, kBlocks };
 
 struct TBlockInfo {
-  const char* Name;
-  const char* Entry;
+  std::string_view Name;
+  std::string_view Entry;
   const char* Message;
   unsigned Needs;  // bits of the blocks whose names this block refers to
 };
 
-const TBlockInfo kBlockInfo[kBlocks] = {
+constexpr TBlockInfo kBlockInfo[kBlocks] = {
     {"Styles", "Style", "Unkown style element  ", 0},
     {"MainPoints", "Point", "Unkown main point element  ", 1u << bStyles},
     {"MainSections", "Section", "Unkown section element  ", 1u << bStyles},
@@ -70,9 +70,9 @@ enum TField {
   fSection,
   kFields
 };
-const char* const kFieldName[kFields] = {"Name",  "Y",       "X",     "H",    "Caption",
-                                         "Style", "Visible", "Color", "Dash", "Alpha",
-                                         "A",     "B",       "C",     "D",    "Section"};
+constexpr std::string_view kFieldName[kFields] = {"Name",  "Y",       "X",     "H",    "Caption",
+                                                  "Style", "Visible", "Color", "Dash", "Alpha",
+                                                  "A",     "B",       "C",     "D",    "Section"};
 // The fields of each block's entries.
 constexpr unsigned Bits(std::initializer_list<TField> fields) {
   unsigned b = 0;
@@ -402,8 +402,16 @@ bool TModelStream::Element(int depth, TRole parent, int parentIndex) {
       }
       c = Get();
       if (c == '/') {
-        ReadName(Scratch);
-        ok = Scratch == name && NextNonSpace() == '>';
+        // Mostly the end tag's name follows at once, whole in the buffer.
+        const size_t n = name.size();
+        if (End - Cur > n && std::memcmp(Buf.get() + Cur, name.data(), n) == 0 &&
+            !NamePart(static_cast<unsigned char>(Buf[Cur + n]))) {
+          Cur += n;
+          ok = NextNonSpace() == '>';
+        } else {
+          ReadName(Scratch);
+          ok = Scratch == name && NextNonSpace() == '>';
+        }
         break;
       }
       Back();
@@ -510,7 +518,7 @@ TRole TModelStream::RoleOf(TRole parent, const std::string& name, int& index,
       return TRole::Skip;
     }
     case TRole::Coord: {
-      static const char* const kAxes[3] = {"Y", "X", "H"};
+      static constexpr std::string_view kAxes[3] = {"Y", "X", "H"};
       for (int k = 0; k < 3; ++k)
         if (!(VertexCaptured & (1u << k)) && SameTextAZ(name, kAxes[k])) {
           VertexCaptured |= 1u << k;

@@ -63,7 +63,8 @@ class TBlowfishCfb8 {
 
 // Replace the bytes from the stream's position to its end by their
 // encipherment (decipherment) under the key text, in chunks of 32768 bytes
-// (an in-memory stream in one piece), and leave the stream at its end. A key of more than 56 bytes
-// raises EBlowfishKey ("TDCP_blowfish: Klíč je příliš dlouhý") before the stream is touched.
+// (an in-memory stream in one piece), and leave the stream at its end. A key
+// of more than 56 bytes raises EBlowfishKey ("TDCP_blowfish: Klíč je příliš
+// dlouhý") before the stream is touched.
 void EncipherStream(const std::string& Key, IStream& Stream);
 void DecipherStream(const std::string& Key, IStream& Stream);

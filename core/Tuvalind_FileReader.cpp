@@ -18,18 +18,13 @@
 
 #include "M_Xml.h"
 #include "R_Blowfish.h"
-#include "R_BlowfishAhead.h"
 #include "R_NameIndex.h"
 #include "R_SafeFile.h"
 #include "R_TextCase.h"
-#include "R_TextCodec.h"
+#include "Tuvalind_FileBytes.h"
 #include "Tuvalind_FileValues.h"
 
 namespace {
-
-constexpr size_t kPieceBytes = 1 << 20;
-// Bytes of the previous piece kept before the current one.
-constexpr size_t kKeep = 2;
 
 enum TBlock { bStyles, bPoints, bSections, bLines, bAreas, bPolylines, kBlocks };
 
@@ -88,50 +83,22 @@ const unsigned kBlockFields[kBlocks] = {
     Bits({fStyle, fVisible}),
 };
 
-// Names as the XML reader takes them: a letter or "_", then letters, digits,
-// "_", "." and "-".
-constexpr bool NameStart(int c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-constexpr bool NamePart(int c) {
-  return NameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
-}
-
 // What an element is to the model, known once its name is read.
 enum class TRole { Root, Top, Block, Entry, Coord, Skip };
 
 class TModelStream {
  public:
-  TModelStream(TTuvaFile& model, int fd, TBlowfishCfb8* cipher, int64_t size,
-               const TFileProgress& progress)
+  TModelStream(TTuvaFile& model, TDocumentBytes& bytes)
       : M(model),
-        Fd(fd),
-        Cipher(cipher),
-        Size(size),
-        Progress(progress),
-        Buf(new char[kKeep + kPieceBytes]),
-        NextBuf(new char[kKeep + kPieceBytes]),
+        Bytes(bytes),
         StyleIndex([this](int i) { return std::string_view(M.Styles[i].Name); }),
         PointIndex([this](int i) { return std::string_view(M.MainPoints[i].Name); }),
-        SectionIndex([this](int i) { return std::string_view(M.MainSections[i].Name); }) {
-    // A file of one piece has nothing to decipher ahead.
-    if (cipher && size > static_cast<int64_t>(kPieceBytes)) Ahead.emplace(*cipher);
-  }
-
-  // Back to the file's start for a further pass (the caller then starts
-  // the cipher afresh); false when the file cannot be rewound.
-  bool Rewind() {
-    if (Ahead) Ahead->Finish();
-    return lseek(Fd, 0, SEEK_SET) == 0;
-  }
+        SectionIndex([this](int i) { return std::string_view(M.MainSections[i].Name); }) {}
 
   // One pass over the document; false when it is not a readable document.
   bool Pass(bool first) {
     First = first;
-    if (Ahead) Ahead->Finish();
-    Begin = Cur = End = kKeep;
-    Primed = false;
-    AtEnd = false;
+    Bytes.Restart();
     Seen = 0;
     InfoSeen = false;
     Sequence = 0;
@@ -157,7 +124,6 @@ class TModelStream {
 
   bool RootIsModel() const { return RootModel; }
   const std::string& RootName() const { return Root; }
-  const std::string& ReadError() const { return FileError; }
 
   // The first error in the fixed order of the blocks; the blocks after it
   // are emptied, as reading stops there.
@@ -171,22 +137,12 @@ class TModelStream {
   }
 
  private:
-  // ---- bytes
-  int Get() {
-    if (Cur < End) return static_cast<unsigned char>(Buf[Cur++]);
-    return Refill() ? static_cast<unsigned char>(Buf[Cur++]) : -1;
-  }
-  void Back() { --Cur; }
-  int NextNonSpace() {
-    for (;;) {
-      const int c = Get();
-      if (c != ' ' && c != '\r' && c != '\n') return c;
-    }
-  }
-  bool Refill();
-  size_t ReadPiece(char* to);
-  void ReadName(std::string& name);
-  void ReadValue(std::string* value);
+  // ---- the document
+  int Get() { return Bytes.Get(); }
+  void Back() { Bytes.Back(); }
+  int NextNonSpace() { return Bytes.NextNonSpace(); }
+  void ReadName(std::string& name) { Bytes.ReadName(name); }
+  void ReadValue(std::string* value) { Bytes.ReadValue(value); }
   bool Attributes();
   bool Declaration();
   bool Element(int depth, TRole parent, int parentIndex);
@@ -210,20 +166,7 @@ class TModelStream {
   }
 
   TTuvaFile& M;
-  int Fd;
-  TBlowfishCfb8* Cipher;
-  int64_t Size;
-  const TFileProgress& Progress;
-  // The current piece, from Buf[kKeep]; Buf[Begin .. End) holds bytes.
-  std::unique_ptr<char[]> Buf, NextBuf;
-  size_t Begin = kKeep, Cur = kKeep, End = kKeep;
-  size_t NextGot = 0;
-  bool Primed = false;  // the first piece of the pass has been read
-  bool AtEnd = false;
-  // Declared after the buffers: it finishes the piece in work before they go.
-  std::optional<TDecipherAhead> Ahead;
-  int64_t Done = 0;
-  std::string FileError;
+  TDocumentBytes& Bytes;
   std::string Scratch;
 
   bool First = true;
@@ -248,111 +191,6 @@ class TModelStream {
   std::array<std::string, 3> VertexFields;
   TNameIndex StyleIndex, PointIndex, SectionIndex;
 };
-
-size_t TModelStream::ReadPiece(char* to) {
-  size_t got = 0;
-  while (got < kPieceBytes) {
-    const long n = ReadSome(Fd, to + got, kPieceBytes - got);
-    if (n < 0) {
-      if (FileError.empty()) FileError = std::strerror(errno);
-      break;
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  return got;
-}
-
-// The next piece becomes the current one, its first bytes preceded by the
-// last two of the piece before (the parser steps back over at most two);
-// with the cipher, the piece after it is read and deciphered ahead while
-// the parser works.
-bool TModelStream::Refill() {
-  if (AtEnd) return false;
-  auto* const next = reinterpret_cast<uint8_t*>(NextBuf.get() + kKeep);
-  if (!Primed) {
-    Primed = true;
-    NextGot = ReadPiece(NextBuf.get() + kKeep);
-    if (Ahead) Ahead->Start(next, NextGot);
-  }
-  if (Ahead)
-    Ahead->Finish();
-  else if (Cipher)
-    Cipher->Decipher(next, NextGot);
-  const size_t keep = std::min<size_t>(kKeep, End - Begin);
-  std::memcpy(NextBuf.get() + kKeep - keep, Buf.get() + End - keep, keep);
-  Buf.swap(NextBuf);
-  Begin = kKeep - keep;
-  Cur = kKeep;
-  End = kKeep + NextGot;
-  const size_t got = NextGot;
-  Done += static_cast<int64_t>(got);
-  if (Progress && got > 0) Progress(std::min(Done, Size), Size);
-  if (got == 0) {
-    AtEnd = true;
-    return false;
-  }
-  NextGot = ReadPiece(NextBuf.get() + kKeep);
-  if (Ahead && NextGot > 0)
-    Ahead->Start(reinterpret_cast<uint8_t*>(NextBuf.get() + kKeep), NextGot);
-  return true;
-}
-
-void TModelStream::ReadName(std::string& name) {
-  name.clear();
-  int c = NextNonSpace();
-  if (c < 0) return;
-  if (!NameStart(c)) {
-    Back();
-    return;
-  }
-  // Mostly the whole name lies in the buffer.
-  size_t i = Cur;
-  while (i < End && NamePart(static_cast<unsigned char>(Buf[i]))) ++i;
-  if (i < End) {
-    name.assign(Buf.get() + Cur - 1, i - Cur + 1);
-    Cur = i;
-    return;
-  }
-  do {
-    name += static_cast<char>(c);
-    c = Get();
-  } while (c >= 0 && NamePart(c));
-  if (c >= 0) Back();
-}
-
-// value == nullptr: the value is only passed over.
-void TModelStream::ReadValue(std::string* value) {
-  if (value) value->clear();
-  for (;;) {
-    const char* p = Buf.get();
-    size_t i = Cur;
-    while (i < End) {
-      const char c = p[i];
-      if (c == '\0' || c == '"' || c == '<' || c == '>' || c == '\r' || c == '\n') {
-        if (value) value->append(p + Cur, i - Cur);
-        if (c != '\r' && c != '\n') {
-          Cur = i;
-          goto done;
-        }
-        Cur = i + 1;  // a raw line break inside a value is dropped
-      }
-      ++i;
-    }
-    if (value) value->append(p + Cur, End - Cur);
-    Cur = End;
-    if (!Refill()) break;
-  }
-done:
-  if (!value) return;
-  if (!IsValidUtf8(*value)) {
-    std::string fixed;
-    size_t pos = 0;
-    while (pos < value->size()) AppendUtf8(fixed, NextUtf8(*value, pos));
-    value->swap(fixed);
-  }
-  if (value->find('&') != std::string::npos) *value = DecodeEntities(*value);
-}
 
 bool TModelStream::Attributes() {
   ReadName(Scratch);
@@ -403,10 +241,7 @@ bool TModelStream::Element(int depth, TRole parent, int parentIndex) {
       c = Get();
       if (c == '/') {
         // Mostly the end tag's name follows at once, whole in the buffer.
-        const size_t n = name.size();
-        if (End - Cur > n && std::memcmp(Buf.get() + Cur, name.data(), n) == 0 &&
-            !NamePart(static_cast<unsigned char>(Buf[Cur + n]))) {
-          Cur += n;
+        if (Bytes.SkipName(name)) {
           ok = NextNonSpace() == '>';
         } else {
           ReadName(Scratch);
@@ -699,11 +534,12 @@ std::string ReadModelFile(TTuvaFile& model, const std::string& fileName, const s
   std::optional<TBlowfishCfb8> cipher;
   // A key the cipher refuses raises here, before anything is read.
   if (!key.empty()) cipher.emplace(BlowfishKeyBytes(key));
-  TModelStream stream(model, fd, cipher ? &*cipher : nullptr, size, progress);
+  TDocumentBytes bytes(fd, cipher ? &*cipher : nullptr, size, progress);
+  TModelStream stream(model, bytes);
   bool read = stream.Pass(true);
   bool final = read && stream.SettleAfterFirstPass();
   while (read && !final) {
-    if (!stream.Rewind()) {
+    if (!bytes.Rewind()) {
       read = false;
       break;
     }
@@ -711,9 +547,9 @@ std::string ReadModelFile(TTuvaFile& model, const std::string& fileName, const s
     read = stream.Pass(false);
     final = stream.AllFinal();
   }
-  if (!stream.ReadError().empty()) {
+  if (!bytes.ReadError().empty()) {
     EmptyModel(model);
-    return "Cannot open file \"" + fileName + "\": " + stream.ReadError();
+    return "Cannot open file \"" + fileName + "\": " + bytes.ReadError();
   }
   if (!read) {
     EmptyModel(model);

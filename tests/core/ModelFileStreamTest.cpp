@@ -1,7 +1,6 @@
 // The streaming Save and Load against the node tree they replaced: Save's
 // bytes and Load's result and model must be the same for every input.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "R_Blowfish.h"
 #include "R_Locale.h"
 #include "R_SafeFile.h"
+#include "TestTempDir.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_FileKey.h"
 
@@ -21,17 +21,13 @@ namespace {
 class ModelFileStreamTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("tuva-modelstream-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    dir =
+        fs::path(TestTempDir()) /
+        ("stream-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(dir);
     SetDecimalSeparator('.');
   }
-  void TearDown() override {
-    SetDecimalSeparator('.');
-    fs::remove_all(dir);
-  }
+  void TearDown() override { SetDecimalSeparator('.'); }
 
   static std::string Encipher(std::string bytes) {
     TBlowfishCfb8(BlowfishKeyBytes(kTuvaFileKey))

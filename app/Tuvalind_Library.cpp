@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "R_TextCase.h"
+#include "Tuvalind_UserFolders.h"
 
 namespace fs = std::filesystem;
 
@@ -15,6 +16,7 @@ std::string ProgramFolder(const std::string& programFile) {
 }
 
 std::string DataFolderOf(const std::string& programFile) {
+  if (const auto user = InstalledUserFolders(programFile)) return user->DataFolder.string() + "/";
   return ProgramFolder(programFile) + "Data/";
 }
 
@@ -23,6 +25,7 @@ std::string ModelFileOf(const std::string& programFile, const std::string& entry
 }
 
 std::string SettingsFileOf(const std::string& programFile) {
+  if (const auto user = InstalledUserFolders(programFile)) return user->SettingsFile.string();
   return ProgramFolder(programFile) + EntryNameOf(programFile) + ".cfg";
 }
 

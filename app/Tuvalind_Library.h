@@ -10,11 +10,13 @@
 
 // The folder of a program file, with a trailing '/'.
 std::string ProgramFolder(const std::string& programFile);
-// program folder + "Data/".
+// program folder + "Data/"; an installed program's library lies in the user's
+// data folder instead (Tuvalind_UserFolders.h).
 std::string DataFolderOf(const std::string& programFile);
 // data folder + name + ".3rk".
 std::string ModelFileOf(const std::string& programFile, const std::string& entryName);
-// program folder + the program file's name without extension + ".cfg".
+// program folder + the program file's name without extension + ".cfg"; for an
+// installed program, the file in the user's configuration folder.
 std::string SettingsFileOf(const std::string& programFile);
 
 // A file name without folder and extension: the name of a library entry.

@@ -20,6 +20,7 @@
 #include "Tuvalind_Paint.h"
 #include "Tuvalind_PaintBox.h"
 #include "Tuvalind_Settings.h"
+#include "Tuvalind_StationTools.h"
 #include "Tuvalind_StatusLine.h"
 
 namespace {
@@ -37,6 +38,7 @@ TTuvalindMainDlg::TTuvalindMainDlg(std::string programFile, QWidget* parent)
   setWindowTitle("Sorvan 3.0");
   CreateControls();
   CreateMenus();
+  StationTools = std::make_unique<TTuvaStationTools>(*this);
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
   RotateTimer = new QTimer(this);
   RotateTimer->setInterval(kTimerIntervalMs);
@@ -50,6 +52,7 @@ TTuvalindMainDlg::TTuvalindMainDlg(std::string programFile, QWidget* parent)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
     return dialog.selectedFiles().first().toStdString();
   };
+  FExportDialog = [this](const std::string& name) { return ShowExportDialog(this, name); };
 }
 
 TTuvalindMainDlg::~TTuvalindMainDlg() = default;
@@ -138,6 +141,7 @@ void TTuvalindMainDlg::RefreshModel() {
   FElements.clear();
   // The labels prepared for the previous model are of no further use.
   FCanvas->ForgetTexts();
+  StationTools->ModelChanged();
   FFile.Recalc();
   FElements = FFile.MakeElements();
   FBounds = FFile.Bounds;
@@ -177,12 +181,15 @@ void TTuvalindMainDlg::SaveSettings() {
 
 void TTuvalindMainDlg::PaintBoxPaint() {
   TuvaPaint(*FCanvas, FElements, FBounds, FProj, FSettings);
+  StationTools->Paint(*FCanvas);
 }
 
 void TTuvalindMainDlg::Repaint() { PaintBox->repaint(); }
 
 void TTuvalindMainDlg::UpdateStatus() {
   FMouseLastInfo = TuvaPickPoint(*FCanvas, FMouseLastPos, FFile, FProj);
-  StatusCaption->setText(
-      QString::fromStdString(StatusText(FProj, FSettings, FFile, FMouseLastInfo)));
+  std::string text = StatusText(FProj, FSettings, FFile, FMouseLastInfo);
+  if (const std::string row = StationTools->StatusRow(FMouseLastInfo); !row.empty())
+    text += "\n" + row;
+  StatusCaption->setText(QString::fromStdString(text));
 }

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <QMainWindow>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "I_Canvas.h"
 #include "T_Transformation3d.h"
+#include "Tuvalind_ExportDialog.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_Navigation.h"
 
@@ -20,6 +23,7 @@ class QTimer;
 class QWidget;
 class TQtCanvas;
 class TTuvaPaintBox;
+class TTuvaStationTools;
 
 class TTuvalindMainDlg : public QMainWindow {
  public:
@@ -33,6 +37,8 @@ class TTuvalindMainDlg : public QMainWindow {
   // answer it.
   using TOpenDialog = std::function<std::string()>;
   void SetOpenDialog(TOpenDialog dialog) { FOpenDialog = std::move(dialog); }
+  // The save dialog of "Exportovat…", replaceable in the same way.
+  void SetExportDialog(TExportDialog dialog) { FExportDialog = std::move(dialog); }
   // How long opening or importing a file runs before its progress window
   // appears (about half a second; a test may shorten it).
   void SetProgressDelay(int ms) { FProgressDelayMs = ms; }
@@ -46,11 +52,21 @@ class TTuvalindMainDlg : public QMainWindow {
   void FormClose();
   void PaintBoxPaint();
 
+  // Opening a file given on the command line or by a later start: a model
+  // file (".3rk") is copied into the library, asking before it replaces a
+  // different file of the same name, and opened; a rotated traverse (".rot",
+  // ".pol") is imported as "Importovat soubor" does.
+  void OpenWith(const std::string& path);
+  // The same once no dialog is open, and the window raised; an empty path
+  // only raises the window.
+  void OpenRequested(const std::string& path);
+
   // Library commands.
   void ImportMnuClick();
   void OpenFileClick(QAction* sender);
   void DeleteClick(QAction* sender);
   void SelectSetionClick(QAction* sender);
+  void ExportMnuClick();
 
   // Navigation: mouse, wheel, pinch, double click and the timer.
   void PaintBoxMouseDown(float X, float Y);
@@ -71,18 +87,8 @@ class TTuvalindMainDlg : public QMainWindow {
   void ZoomOutMnuClick();
   void ClearProjMnuClick();
   void AllSettingsMnuClick();
-  // One per display switch: the switch follows its item's tick.
-  void KvadrMnuClick();
-  void SourSystemMnuClick();
-  void SitMnuClick();
-  void PrumetMnuClick();
-  void OblastiMnuClick();
-  void BodyMnuClick();
-  void JmenaBoduMnuClick();
-  void PopiskyBoduMnuClick();
-  void PovrchMnuClick();
-  void MeritkoMnuClick();
-  void RuziceMnuClick();
+  // A display switch follows its item's tick; index into kTuvaSwitches.
+  void SwitchMnuClick(size_t index);
 
   // "Informace": the report windows, shown modally.
   void MerZapisnikMnuClick();
@@ -115,6 +121,7 @@ class TTuvalindMainDlg : public QMainWindow {
   QMenu* OpenMenu = nullptr;
   QMenu* DeleteMnu = nullptr;
   QAction* ImportMnu = nullptr;
+  QAction* ExportMnu = nullptr;
   QMenu* SectionsMnu = nullptr;
   QMenu* ProjMnu = nullptr;
   QAction* RotateMnu = nullptr;
@@ -126,17 +133,7 @@ class TTuvalindMainDlg : public QMainWindow {
   QAction* ZoomOutMnu = nullptr;
   QAction* ClearProjMnu = nullptr;
   QMenu* SettingsMnu = nullptr;
-  QAction* KvadrMnu = nullptr;
-  QAction* SourSystemMnu = nullptr;
-  QAction* SitMnu = nullptr;
-  QAction* PrumetMnu = nullptr;
-  QAction* OblastiMnu = nullptr;
-  QAction* BodyMnu = nullptr;
-  QAction* JmenaBoduMnu = nullptr;
-  QAction* PopiskyBoduMnu = nullptr;
-  QAction* PovrchMnu = nullptr;
-  QAction* MeritkoMnu = nullptr;
-  QAction* RuziceMnu = nullptr;
+  std::vector<QAction*> FSwitchItems;  // the "Zobrazení" items of kTuvaSwitches, in its order
   QAction* AllSettingsMnu = nullptr;
   QMenu* InfoMnu = nullptr;
   QAction* MerZapisnikMnu = nullptr;
@@ -144,6 +141,8 @@ class TTuvalindMainDlg : public QMainWindow {
   QAction* TektonickaAnalyzaMnu = nullptr;
   QAction* FileInfoMnu = nullptr;
   QAction* AboutMnu = nullptr;
+  // "Najít bod…" and measuring between stations.
+  std::unique_ptr<TTuvaStationTools> StationTools;
 
   // The paint box's canvas, which keeps the prepared label texts of the model
   // shown.
@@ -154,11 +153,25 @@ class TTuvalindMainDlg : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  friend class TTuvaStationTools;
   void CreateMenus();
   // Connects the "Informace" items to the report windows.
   void CreateReportCommands();
   void CreateControls();
   void RefreshModel();
+  // Imports a rotated-traverse file into the library and shows it.
+  void ImportFile(const std::string& source);
+  // Shows a model just stored in the library (FileName set) with a fresh
+  // view and every display switch on; its remembered view, if any, belonged
+  // to the file it replaced.
+  void ShowNewEntry(TTuvaFile&& model);
+  // Before another model replaces the open one: its view is written to the
+  // settings file and a changed model is saved; false when that save failed.
+  bool LeaveOpenModel();
+  // Loads the library file `path` and shows it with its remembered view.
+  void LoadEntry(const std::string& path);
+  void OpenModelFile(const std::string& path);
+  void OpenPending();
   void BuildFileMenus();
   void BuildSectionsMenu();
   void UpdateChecks();
@@ -170,14 +183,13 @@ class TTuvalindMainDlg : public QMainWindow {
   // After a failed load or import: no model open, the window shown as after a
   // failed load at start-up.
   void ShowEmptyModel();
-  // The switch of FSettings that a "Zobrazení" item stands for.
-  bool* SwitchOf(QAction* item);
-  // A switch item ticked itself: the switch follows the tick.
-  void FollowTick(QAction* item, bool& sw);
 
   std::string FProgramFile;
   TOpenDialog FOpenDialog;
+  TExportDialog FExportDialog;
   int FProgressDelayMs = 500;
   std::unique_ptr<TQtCanvas> FCanvas;  // the paint box's canvas, kept for prepared texts
   bool FShown = false;
+  std::deque<std::string> FPending;  // files handed over, waiting for open dialogs to close
+  bool FOpening = false;
 };

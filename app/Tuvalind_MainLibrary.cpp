@@ -19,16 +19,23 @@ std::string EntryOf(QAction* sender) { return sender->data().toString().toStdStr
 }  // namespace
 
 void TTuvalindMainDlg::OpenFileClick(QAction* sender) {
-  const std::string path = ModelFileOf(FProgramFile, EntryOf(sender));
+  if (LeaveOpenModel()) LoadEntry(ModelFileOf(FProgramFile, EntryOf(sender)));
+}
+
+bool TTuvalindMainDlg::LeaveOpenModel() {
   SaveSettings();
   if (FFile.Changed) {
     const std::string current = FFile.FileName;
     const std::string error = FFile.Save(current, kTuvaFileKey);
     if (!error.empty()) {
       MessageError("Chyba při zápisu souboru<br>" + current + "<br>" + error);
-      return;
+      return false;
     }
   }
+  return true;
+}
+
+void TTuvalindMainDlg::LoadEntry(const std::string& path) {
   // The file is read into a model of its own: a file that fails part-way
   // leaves a half-filled model, which nothing may draw or pick from.
   TTuvaFile loaded;
@@ -53,13 +60,16 @@ void TTuvalindMainDlg::OpenFileClick(QAction* sender) {
   UpdateStatus();
 }
 
+void TTuvalindMainDlg::ImportMnuClick() {
+  const std::string source = FOpenDialog ? FOpenDialog() : std::string();
+  if (!source.empty()) ImportFile(source);
+}
+
 // The chosen file is read into a model of its own and stored in the library
 // before anything of the old library file is touched, so a file that fails to
 // import, or a library that cannot take it, never costs the survey already
 // there.
-void TTuvalindMainDlg::ImportMnuClick() {
-  const std::string source = FOpenDialog ? FOpenDialog() : std::string();
-  if (source.empty()) return;
+void TTuvalindMainDlg::ImportFile(const std::string& source) {
   if (FFile.Changed) {
     const std::string current = FFile.FileName;
     const std::string error = FFile.Save(current, kTuvaFileKey);
@@ -102,7 +112,11 @@ void TTuvalindMainDlg::ImportMnuClick() {
     case TStoreResult::Stored:
       break;
   }
-  FFile = std::move(imported);
+  ShowNewEntry(std::move(imported));
+}
+
+void TTuvalindMainDlg::ShowNewEntry(TTuvaFile&& model) {
+  FFile = std::move(model);
   BuildFileMenus();
   RefreshModel();
   ApplyFreshView(FProj, FRotate, FZoomAni, FBounds);

@@ -2,10 +2,12 @@
 // ticks, the library and section menus built at run time, and the commands of
 // "Projekce" and "Zobrazení".
 #include <QMenuBar>
+#include <iterator>
 
 #include "Tuvalind_Library.h"
 #include "Tuvalind_MainDesktop.h"
 #include "Tuvalind_PaintBox.h"
+#include "Tuvalind_Switches.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ void TTuvalindMainDlg::CreateMenus() {
   OpenMenu = FileMnu->addMenu(QString::fromUtf8("Otevřít soubor "));
   DeleteMnu = FileMnu->addMenu(QStringLiteral("Odebrat soubor"));
   ImportMnu = command(FileMnu, "Importovat soubor", &TTuvalindMainDlg::ImportMnuClick);
+  ExportMnu = command(FileMnu, "Exportovat…", &TTuvalindMainDlg::ExportMnuClick);
 
   SectionsMnu = bar->addMenu(QStringLiteral("Sekce"));
 
@@ -58,29 +61,17 @@ void TTuvalindMainDlg::CreateMenus() {
   ZoomOutMnu =
       command(ProjMnu, "Zmenšit", &TTuvalindMainDlg::ZoomOutMnuClick, QKeySequence(Qt::Key_End));
   ProjMnu->addSeparator();
-  ClearProjMnu =
-      command(ProjMnu, "Zahájit novou animaci", &TTuvalindMainDlg::ClearProjMnuClick);
+  ClearProjMnu = command(ProjMnu, "Zahájit novou animaci", &TTuvalindMainDlg::ClearProjMnuClick);
 
   SettingsMnu = bar->addMenu(QString::fromUtf8("Zobrazení"));
-  auto toggle = [&command, this](const char* caption, void (TTuvalindMainDlg::*handler)()) {
-    QAction* a = command(SettingsMnu, caption, handler);
+  for (size_t i = 0; i < std::size(kTuvaSwitches); ++i) {
+    QAction* a = SettingsMnu->addAction(QString::fromUtf8(kTuvaSwitches[i].Caption));
     a->setCheckable(true);
-    return a;
-  };
-  KvadrMnu = toggle("Obalový kvádr", &TTuvalindMainDlg::KvadrMnuClick);
-  SourSystemMnu = toggle("Souřadnicový systém", &TTuvalindMainDlg::SourSystemMnuClick);
-  SitMnu = toggle("Souřadnicová síť ve stínu", &TTuvalindMainDlg::SitMnuClick);
-  PrumetMnu = toggle("Průmět spojnic do stínu", &TTuvalindMainDlg::PrumetMnuClick);
-  OblastiMnu = toggle("Popisky oblastí", &TTuvalindMainDlg::OblastiMnuClick);
-  BodyMnu = toggle("Zvýraznit body", &TTuvalindMainDlg::BodyMnuClick);
-  JmenaBoduMnu = toggle("Čísla bodů", &TTuvalindMainDlg::JmenaBoduMnuClick);
-  PopiskyBoduMnu = toggle("Popisky bodů", &TTuvalindMainDlg::PopiskyBoduMnuClick);
-  PovrchMnu = toggle("Vrstevnice a detaily povrchu", &TTuvalindMainDlg::PovrchMnuClick);
-  MeritkoMnu = toggle("Měřítko", &TTuvalindMainDlg::MeritkoMnuClick);
-  RuziceMnu = toggle("Mapová růžice", &TTuvalindMainDlg::RuziceMnuClick);
+    connect(a, &QAction::triggered, this, [this, i] { SwitchMnuClick(i); });
+    FSwitchItems.push_back(a);
+  }
   SettingsMnu->addSeparator();
-  AllSettingsMnu =
-      command(SettingsMnu, "Zaponout všechno", &TTuvalindMainDlg::AllSettingsMnuClick);
+  AllSettingsMnu = command(SettingsMnu, "Zaponout všechno", &TTuvalindMainDlg::AllSettingsMnuClick);
 
   InfoMnu = bar->addMenu(QStringLiteral("Informace"));
   MerZapisnikMnu = InfoMnu->addAction(QString::fromUtf8("Měřický zápisník"));
@@ -124,46 +115,15 @@ void TTuvalindMainDlg::BuildSectionsMenu() {
 
 void TTuvalindMainDlg::UpdateChecks() {
   RotateMnu->setChecked(FRotate);
-  for (QAction* a : SettingsMnu->actions())
-    if (bool* sw = SwitchOf(a)) a->setChecked(*sw);
-}
-
-bool* TTuvalindMainDlg::SwitchOf(QAction* item) {
-  const std::pair<QAction*, bool*> pairs[] = {
-      {KvadrMnu, &FSettings.Kvadr},
-      {SourSystemMnu, &FSettings.SourSystem},
-      {SitMnu, &FSettings.Sit},
-      {PrumetMnu, &FSettings.Prumet},
-      {OblastiMnu, &FSettings.Oblasti},
-      {BodyMnu, &FSettings.Body},
-      {JmenaBoduMnu, &FSettings.JmenaBodu},
-      {PopiskyBoduMnu, &FSettings.PopiskyBodu},
-      {PovrchMnu, &FSettings.Povrch},
-      {MeritkoMnu, &FSettings.Meritko},
-      {RuziceMnu, &FSettings.Ruzice},
-  };
-  for (const auto& [action, sw] : pairs)
-    if (action == item) return sw;
-  return nullptr;
+  for (size_t i = 0; i < FSwitchItems.size(); ++i)
+    FSwitchItems[i]->setChecked(FSettings.*kTuvaSwitches[i].Field);
 }
 
 // The switch items tick themselves; the switch follows the tick.
-void TTuvalindMainDlg::FollowTick(QAction* item, bool& sw) {
-  sw = item->isChecked();
+void TTuvalindMainDlg::SwitchMnuClick(size_t index) {
+  FSettings.*kTuvaSwitches[index].Field = FSwitchItems[index]->isChecked();
   Repaint();
 }
-
-void TTuvalindMainDlg::KvadrMnuClick() { FollowTick(KvadrMnu, FSettings.Kvadr); }
-void TTuvalindMainDlg::SourSystemMnuClick() { FollowTick(SourSystemMnu, FSettings.SourSystem); }
-void TTuvalindMainDlg::SitMnuClick() { FollowTick(SitMnu, FSettings.Sit); }
-void TTuvalindMainDlg::PrumetMnuClick() { FollowTick(PrumetMnu, FSettings.Prumet); }
-void TTuvalindMainDlg::OblastiMnuClick() { FollowTick(OblastiMnu, FSettings.Oblasti); }
-void TTuvalindMainDlg::BodyMnuClick() { FollowTick(BodyMnu, FSettings.Body); }
-void TTuvalindMainDlg::JmenaBoduMnuClick() { FollowTick(JmenaBoduMnu, FSettings.JmenaBodu); }
-void TTuvalindMainDlg::PopiskyBoduMnuClick() { FollowTick(PopiskyBoduMnu, FSettings.PopiskyBodu); }
-void TTuvalindMainDlg::PovrchMnuClick() { FollowTick(PovrchMnu, FSettings.Povrch); }
-void TTuvalindMainDlg::MeritkoMnuClick() { FollowTick(MeritkoMnu, FSettings.Meritko); }
-void TTuvalindMainDlg::RuziceMnuClick() { FollowTick(RuziceMnu, FSettings.Ruzice); }
 
 void TTuvalindMainDlg::RotateMnuClick() { FRotate = RotateMnu->isChecked(); }
 

@@ -1,7 +1,5 @@
 #include "Tuvalind_Render.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdlib>
@@ -9,24 +7,19 @@
 #include <string_view>
 
 #include "R_SafeFile.h"
+#include "R_TextCase.h"
 #include "SvgCanvas.h"
 #include "TQtCanvas.h"
 #include "Tuvalind_Paint.h"
+#include "Tuvalind_PictureSize.h"
+#include "Tuvalind_PngBytes.h"
 
 namespace {
 
 bool EndsWithNoCase(const std::string& s, std::string_view tail) {
-  if (s.size() < tail.size()) return false;
-  for (size_t i = 0; i < tail.size(); ++i) {
-    char c = s[s.size() - tail.size() + i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != tail[i]) return false;
-  }
-  return true;
+  return s.size() >= tail.size() &&
+         SameTextAZ(std::string_view(s).substr(s.size() - tail.size()), tail);
 }
-
-// The largest picture side: a canvas beyond it would not fit in memory sensibly.
-constexpr int kMaxSide = 16384;
 
 }  // namespace
 
@@ -62,8 +55,8 @@ QImage RenderImage(int width, int height, TElements& elements, const TMapCube3d&
 std::string RenderToFile(const std::string& fileName, int width, int height, TElements& elements,
                          const TMapCube3d& bounds, const TTuvaProjection& projection,
                          const TTuvaPaintSettings& settings) {
-  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
-    return "picture size out of range 1.." + std::to_string(kMaxSide);
+  if (!PictureSizeOk(width, height))
+    return "picture size out of range 1.." + std::to_string(kMaxPictureSide);
   std::string error;
   switch (RenderFormatOf(fileName)) {
     case TRenderFormat::Unknown:
@@ -77,12 +70,9 @@ std::string RenderToFile(const std::string& fileName, int width, int height, TEl
     case TRenderFormat::Png: {
       const QImage image = RenderImage(width, height, elements, bounds, projection, settings);
       if (image.isNull()) return "cannot allocate the picture";
-      QByteArray bytes;
-      QBuffer buffer(&bytes);
-      buffer.open(QIODevice::WriteOnly);
-      if (!image.save(&buffer, "PNG")) return "cannot encode the picture as PNG";
-      if (!WriteFileReplacing(fileName, std::string_view(bytes.constData(), bytes.size()), error))
-        return error;
+      std::string bytes;
+      if (!EncodePng(image, bytes)) return "cannot encode the picture as PNG";
+      if (!WriteFileReplacing(fileName, bytes, error)) return error;
       return {};
     }
   }

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "S_CfgStorage.h"
+#include "Tuvalind_Switches.h"
+#include "Tuvalind_UserFolders.h"
 
 namespace {
 
@@ -17,33 +19,18 @@ std::string EntryName(const std::string& fileName) {
   return std::filesystem::path(fileName).stem().string();
 }
 
-// The eleven switches under their field names.
-template <class Fn>
-void ForEachSwitch(TTuvaPaintSettings& s, Fn fn) {
-  fn("Kvadr", s.Kvadr);
-  fn("SourSystem", s.SourSystem);
-  fn("Sit", s.Sit);
-  fn("Prumet", s.Prumet);
-  fn("Body", s.Body);
-  fn("Oblasti", s.Oblasti);
-  fn("JmenaBodu", s.JmenaBodu);
-  fn("PopiskyBodu", s.PopiskyBodu);
-  fn("Povrch", s.Povrch);
-  fn("Meritko", s.Meritko);
-  fn("Ruzice", s.Ruzice);
-}
-
 }  // namespace
 
 TTuvaSettingsPaths SettingsPathsForProgram(const std::filesystem::path& programFile) {
+  if (const auto user = InstalledUserFolders(programFile))
+    return {user->SettingsFile, user->DataFolder};
   const std::filesystem::path folder = programFile.parent_path();
   std::filesystem::path settings = folder / programFile.stem();
   settings += ".cfg";
   return {settings, folder / "Data"};
 }
 
-std::string LoadSettings(const TTuvaSettingsPaths& paths, TTuvaViewState& state,
-                         bool readWorking) {
+std::string LoadSettings(const TTuvaSettingsPaths& paths, TTuvaViewState& state, bool readWorking) {
   try {
     const std::shared_ptr<ICfgStorage> cfg = std::make_shared<TCfgStorage>();
     cfg->LoadFromFile(paths.SettingsFile.string());
@@ -56,8 +43,8 @@ std::string LoadSettings(const TTuvaSettingsPaths& paths, TTuvaViewState& state,
     const std::string entry = EntryName(state.FileName);
     if (entry.empty()) return "";
 
-    ForEachSwitch(state.Settings,
-                  [&](const char* key, bool& value) { value = cfg->ReadBoolean(entry, key, true); });
+    for (const TTuvaSwitch& sw : kTuvaSwitches)
+      state.Settings.*sw.Field = cfg->ReadBoolean(entry, sw.Key, true);
     state.Proj.Center.Y = cfg->ReadFloat(entry, "CenterY", 0);
     state.Proj.Center.X = cfg->ReadFloat(entry, "CenterX", 0);
     state.Proj.Center.H = cfg->ReadFloat(entry, "CenterH", 0);
@@ -83,9 +70,8 @@ std::string SaveSettings(const TTuvaSettingsPaths& paths, const TTuvaViewState& 
     const std::string entry = EntryName(state.FileName);
     cfg->WriteString(kWorking, kFileName, entry);
     if (!state.FileName.empty()) {
-      TTuvaPaintSettings switches = state.Settings;
-      ForEachSwitch(switches,
-                    [&](const char* key, bool& value) { cfg->WriteBoolean(entry, key, value); });
+      for (const TTuvaSwitch& sw : kTuvaSwitches)
+        cfg->WriteBoolean(entry, sw.Key, state.Settings.*sw.Field);
       cfg->WriteFloat(entry, "CenterY", state.Proj.Center.Y, 3);
       cfg->WriteFloat(entry, "CenterX", state.Proj.Center.X, 3);
       cfg->WriteFloat(entry, "CenterH", state.Proj.Center.H, 3);

@@ -10,7 +10,7 @@
 
 // The part of the main window's state the settings file remembers.
 struct TTuvaViewState {
-  std::string FileName;              // the open model file (full path), empty when none
+  std::string FileName;  // the open model file (full path), empty when none
   TTuvaProjection Proj = DefaultProjection;
   TTuvaPaintSettings Settings = DefaultPaintSettings;
   bool Rotate = true;   // continuous rotation on
@@ -25,7 +25,8 @@ struct TTuvaSettingsPaths {
 };
 
 // The paths for a program file: the program's folder, its name with ".cfg",
-// and the folder "Data" beside it.
+// and the folder "Data" beside it; for an installed program, the user's
+// configuration and data folders (Tuvalind_UserFolders.h).
 TTuvaSettingsPaths SettingsPathsForProgram(const std::filesystem::path& programFile);
 
 // Reads the settings file into the state. With readWorking, the last-open entry
@@ -33,8 +34,7 @@ TTuvaSettingsPaths SettingsPathsForProgram(const std::filesystem::path& programF
 // Then the camera and switches restart from their defaults and the open entry's
 // stored values are read over them. Returns the file system's error text when
 // the file exists but cannot be read (state unchanged), else an empty text.
-std::string LoadSettings(const TTuvaSettingsPaths& paths, TTuvaViewState& state,
-                         bool readWorking);
+std::string LoadSettings(const TTuvaSettingsPaths& paths, TTuvaViewState& state, bool readWorking);
 
 // Records the open entry (or none) and its view in the settings file, keeping
 // the sections of every other entry. The file is replaced whole and atomically:

@@ -1,8 +1,10 @@
-// The entry of tuvalind-cli: picks the verb and hands it the remaining arguments.
+// The entry of tuvalind-cli: picks the verb and hands it the remaining
+// arguments; answers --help and --version for the tool and --help for a verb.
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "CliVerbs.h"
 
@@ -18,6 +20,18 @@ std::map<std::string, TVerbEntry>& Verbs() {
   return verbs;
 }
 
+void PrintUsage(std::FILE* to) {
+  std::fputs("usage:\n", to);
+  for (const auto& [name, entry] : Verbs())
+    std::fprintf(to, "  tuvalind-cli %s %s\n", name.c_str(), entry.Usage);
+}
+
+// "--help" among a verb's options (those before a "--").
+bool AsksForHelp(const std::vector<std::string>& args) {
+  const auto end = std::find(args.begin(), args.end(), "--");
+  return std::find(args.begin(), end, "--help") != end;
+}
+
 }  // namespace
 
 TCliVerb::TCliVerb(const char* name, const char* usage, TCliVerbRun run) {
@@ -25,15 +39,28 @@ TCliVerb::TCliVerb(const char* name, const char* usage, TCliVerbRun run) {
 }
 
 int CliUsage() {
-  std::fputs("usage:\n", stderr);
-  for (const auto& [name, entry] : Verbs())
-    std::fprintf(stderr, "  tuvalind-cli %s %s\n", name.c_str(), entry.Usage);
+  PrintUsage(stderr);
   return kExitUsage;
 }
 
 int main(int argc, char** argv) {
   if (argc < 2) return CliUsage();
-  const auto it = Verbs().find(argv[1]);
+  const std::string first = argv[1];
+  if (first == "--help") {
+    PrintUsage(stdout);
+    return kExitOk;
+  }
+  if (first == "--version") {
+    std::puts("tuvalind-cli " TUVA_VERSION);
+    return kExitOk;
+  }
+  const auto it = Verbs().find(first);
   if (it == Verbs().end()) return CliUsage();
-  return it->second.Run(std::vector<std::string>(argv + 2, argv + argc));
+  std::vector<std::string> args(argv + 2, argv + argc);
+  if (AsksForHelp(args)) {
+    std::printf("usage: tuvalind-cli %s %s\n", first.c_str(), it->second.Usage);
+    return kExitOk;
+  }
+  TCliArgs cliArgs(first, std::move(args));
+  return it->second.Run(cliArgs);
 }

@@ -1,4 +1,5 @@
-// Loading the verbs' survey by the kind of file its extension names.
+// Loading the verbs' survey by the kind of file its extension names, and
+// finding the section the command line names in it.
 #include "CliModel.h"
 
 #include <cstdio>
@@ -6,6 +7,7 @@
 
 #include "CliProgress.h"
 #include "CliVerbs.h"
+#include "R_TextCase.h"
 #include "Tuvalind_FileKey.h"
 
 namespace {
@@ -15,17 +17,16 @@ enum class TCliFileKind { Unknown, RotatedTraverse, ModelFile };
 // The extension decides, in any letter case: ".rot" and the other survey
 // program's ".pol" go to the same reader.
 TCliFileKind KindOf(const std::string& fileName) {
-  std::string ext = std::filesystem::path(fileName).extension().string();
-  for (char& c : ext)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  if (ext == ".rot" || ext == ".pol") return TCliFileKind::RotatedTraverse;
-  if (ext == ".3rk") return TCliFileKind::ModelFile;
+  const std::string ext = std::filesystem::path(fileName).extension().string();
+  if (SameTextAZ(ext, ".rot") || SameTextAZ(ext, ".pol")) return TCliFileKind::RotatedTraverse;
+  if (SameTextAZ(ext, ".3rk")) return TCliFileKind::ModelFile;
   return TCliFileKind::Unknown;
 }
 
 }  // namespace
 
-int LoadCliModel(const std::string& fileName, TCliModel& model) {
+int LoadCliModel(const TCliArgs& args, TCliModel& model) {
+  const std::string& fileName = args.Positional().at(0);
   model.File.Clear();
   switch (KindOf(fileName)) {
     case TCliFileKind::RotatedTraverse: {
@@ -53,5 +54,14 @@ int LoadCliModel(const std::string& fileName, TCliModel& model) {
   }
   model.File.Recalc();
   model.Elements = model.File.MakeElements();
-  return kExitOk;
+  model.Section = -1;
+  const std::string* section = args.Value("--section");
+  if (!section) return kExitOk;
+  const std::vector<TMainSection>& sections = model.File.MainSections;
+  for (size_t i = 0; i < sections.size(); ++i)
+    if (SameTextAZ(sections[i].Name, *section)) {
+      model.Section = static_cast<int>(i);
+      return kExitOk;
+    }
+  return args.Wrong("no section named " + *section);
 }

@@ -1,23 +1,19 @@
 // Text report verbs.
 #include "CliReportText.h"
 
+#include "CliArgs.h"
 #include "CliModel.h"
-#include "CliReportArgs.h"
 #include "CliStdout.h"
 #include "CliVerbs.h"
 #include "R_Locale.h"
 
-int RunTextReport(const std::vector<std::string>& args, TReportBuilder build) {
-  TReportArgs parsed;
-  if (!ParseReportArgs(args, 1, false, parsed)) return CliUsage();
+int RunTextReport(TCliArgs& args, TReportBuilder build) {
+  if (!args.Parse({{"--section"}}, 1)) return kExitUsage;
   TCliModel model;
-  if (const int status = LoadCliModel(parsed.Positional[0], model); status != kExitOk)
-    return status;
-  int selSection;
-  if (!SelectedSection(model.File, parsed, selSection)) return kExitUsage;
+  if (const int status = LoadCliModel(args, model); status != kExitOk) return status;
   InitDecimalSeparatorFromEnvironment();
   TCliStdout out;
-  for (const std::string& line : build(model.File, selSection)) {
+  for (const std::string& line : build(model.File, model.Section)) {
     out.Write(line);
     out.Write("\n");
   }

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "CliArgs.h"
 #include "Tuvalind_File.h"
 
 using TReportBuilder = std::vector<std::string> (*)(const TTuvaFile& file, int selSection);
 
 // Runs a text report verb: FILE [--section NAME], the numbers in the locale of
 // the environment (LC_ALL, LC_NUMERIC, LANG), one line of the report a line.
-int RunTextReport(const std::vector<std::string>& args, TReportBuilder build);
+int RunTextReport(TCliArgs& args, TReportBuilder build);

@@ -3,31 +3,25 @@
 #include <cstdio>
 #include <string>
 
+#include "CliFile.h"
 #include "CliModel.h"
 #include "CliVerbs.h"
-#include "R_SafeFile.h"
 #include "Tuvalind_FileExportRot.h"
 
 namespace {
 
-int RunExportRot(const std::vector<std::string>& args) {
-  if (args.size() != 2) return CliUsage();
-  const std::string &in = args[0], &out = args[1];
+int RunExportRot(TCliArgs& args) {
+  if (!args.Parse({}, 2)) return kExitUsage;
   TCliModel model;
-  if (const int status = LoadCliModel(in, model); status != kExitOk) return status;
+  if (const int status = LoadCliModel(args, model); status != kExitOk) return status;
   // A model the format cannot hold is a fault of the input; only a failure
   // to write is one of the output file, which is then left untouched.
   std::string text;
   if (const std::string error = RotText(model.File, text); !error.empty()) {
-    std::fprintf(stderr, "%s: %s\n", in.c_str(), error.c_str());
+    std::fprintf(stderr, "%s: %s\n", args.Positional()[0].c_str(), error.c_str());
     return kExitFailure;
   }
-  std::string error;
-  if (!WriteFileReplacing(out, text, error)) {
-    std::fprintf(stderr, "%s: %s\n", out.c_str(), error.c_str());
-    return kExitFailure;
-  }
-  return kExitOk;
+  return WriteCliFile(args.Positional()[1], text);
 }
 
 const TCliVerb kExportRot("export-rot", "IN OUT.rot", RunExportRot);

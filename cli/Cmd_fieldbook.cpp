@@ -5,9 +5,7 @@
 
 namespace {
 
-int RunFieldbook(const std::vector<std::string>& args) {
-  return RunTextReport(args, ZapisnikLines);
-}
+int RunFieldbook(TCliArgs& args) { return RunTextReport(args, ZapisnikLines); }
 
 const TCliVerb kFieldbook("fieldbook", "FILE [--section NAME]", RunFieldbook);
 

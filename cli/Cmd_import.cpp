@@ -10,13 +10,15 @@
 
 namespace {
 
-int RunImport(const std::vector<std::string>& args) {
-  if (args.size() != 2) return CliUsage();
+int RunImport(TCliArgs& args) {
+  if (!args.Parse({}, 2)) return kExitUsage;
   TCliModel model;
-  if (const int status = LoadCliModel(args[0], model); status != kExitOk) return status;
-  const std::string error = model.File.Save(args[1], kTuvaFileKey, CliProgress("Saving", args[1]));
+  if (const int status = LoadCliModel(args, model); status != kExitOk) return status;
+  // Save writes through a temporary file itself, as WriteCliFile does.
+  const std::string& out = args.Positional()[1];
+  const std::string error = model.File.Save(out, kTuvaFileKey, CliProgress("Saving", out));
   if (!error.empty()) {
-    std::fprintf(stderr, "%s: %s\n", args[1].c_str(), error.c_str());
+    std::fprintf(stderr, "%s: %s\n", out.c_str(), error.c_str());
     return kExitFailure;
   }
   return kExitOk;

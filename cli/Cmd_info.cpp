@@ -1,33 +1,22 @@
 // The verb "info": counts, bounds and sections of a survey, one fact a line,
 // numbers written with "." and three decimals whatever the locale.
-#include <charconv>
 #include <string>
 
+#include "CliFixed.h"
 #include "CliModel.h"
 #include "CliStdout.h"
 #include "CliVerbs.h"
 
 namespace {
 
-// A coordinate with exactly three decimals; a value that rounds to zero
-// carries no minus sign.
-std::string Fixed3(double v) {
-  char buf[64];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
-  std::string s = ec == std::errc() ? std::string(buf, end) : std::string("nan");
-  if (s.size() > 1 && s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos)
-    s.erase(0, 1);
-  return s;
-}
-
 std::string Coord(const TMapCoordF3d& c) {
-  return Fixed3(c.Y) + " " + Fixed3(c.X) + " " + Fixed3(c.H);
+  return FixedText(c.Y, 3) + " " + FixedText(c.X, 3) + " " + FixedText(c.H, 3);
 }
 
-int RunInfo(const std::vector<std::string>& args) {
-  if (args.size() != 1) return CliUsage();
+int RunInfo(TCliArgs& args) {
+  if (!args.Parse({}, 1)) return kExitUsage;
   TCliModel model;
-  if (const int status = LoadCliModel(args[0], model); status != kExitOk) return status;
+  if (const int status = LoadCliModel(args, model); status != kExitOk) return status;
   const TTuvaFile& f = model.File;
   size_t vertices = 0;
   for (const TPolyline& pl : f.Polylines) vertices += pl.Coords.size();

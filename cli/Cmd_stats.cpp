@@ -5,7 +5,7 @@
 
 namespace {
 
-int RunStats(const std::vector<std::string>& args) { return RunTextReport(args, StatistikaLines); }
+int RunStats(TCliArgs& args) { return RunTextReport(args, StatistikaLines); }
 
 const TCliVerb kStats("stats", "FILE [--section NAME]", RunStats);
 

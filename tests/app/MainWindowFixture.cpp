@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -46,7 +47,9 @@ std::string MainWindowTest::LibraryFile(const std::string& name) const {
   return DataFolder() + name + ".3rk";
 }
 
-std::string MainWindowTest::SettingsText() const { return FileBytes((FRoot / "tuvalind.cfg").string()); }
+std::string MainWindowTest::SettingsText() const {
+  return FileBytes((FRoot / "tuvalind.cfg").string());
+}
 
 std::string MainWindowTest::Fixture(const std::string& name) {
   return std::string(TUVA_FIXTURES_DIR) + "/app/" + name;
@@ -103,3 +106,10 @@ std::string MainWindowTest::Status(TTuvalindMainDlg& w) {
 }
 
 std::string MainWindowTest::Caption(TTuvalindMainDlg& w) { return w.windowTitle().toStdString(); }
+
+bool MainWindowTest::RunEventsUntil(const std::function<bool()>& done, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!done() && std::chrono::steady_clock::now() < deadline)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}

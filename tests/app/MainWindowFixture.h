@@ -51,6 +51,8 @@ class MainWindowTest : public ::testing::Test {
   static std::vector<std::string> Ticked(QMenu* menu);
   static QAction* Entry(QMenu* menu, const std::string& caption);
   static std::string Status(TTuvalindMainDlg& w);
+  // Runs the event loop until done() holds or the time is up; returns done().
+  static bool RunEventsUntil(const std::function<bool()>& done, int timeoutMs = 20000);
   static std::string Caption(TTuvalindMainDlg& w);
 
   std::vector<TShownMessage> Messages;

@@ -83,7 +83,8 @@ TEST_F(MainWindowTest, FailedImportKeepsTheOldLibraryFile) {
   ASSERT_EQ(Messages.size(), 2u);
   EXPECT_EQ(Messages[0].Text, "Přepsat existující soubor jeskyne?");
   EXPECT_EQ(Messages[1].Kind, TMessageKind::Error);
-  EXPECT_EQ(Messages[1].Text, "Chyba importu jeskyne<br>3: souřadnice X nenalezena nebo nekorektní");
+  EXPECT_EQ(Messages[1].Text,
+            "Chyba importu jeskyne<br>3: souřadnice X nenalezena nebo nekorektní");
   EXPECT_EQ(FileBytes(LibraryFile("jeskyne")), before);
   EXPECT_EQ(Captions(w->OpenMenu), std::vector<std::string>{"jeskyne"});
   // No model is open any more, and nothing of the broken one is shown.
@@ -143,8 +144,8 @@ TEST_F(MainWindowTest, StartUpReopensTheRememberedModelAndView) {
   EXPECT_FALSE(w->FRotate);
   EXPECT_FALSE(w->RotateMnu->isChecked());
   EXPECT_FALSE(w->FSettings.Oblasti);
-  EXPECT_FALSE(w->OblastiMnu->isChecked());
-  EXPECT_TRUE(w->KvadrMnu->isChecked());
+  EXPECT_FALSE(Entry(w->SettingsMnu, "Popisky oblastí")->isChecked());
+  EXPECT_TRUE(Entry(w->SettingsMnu, "Obalový kvádr")->isChecked());
   EXPECT_EQ(Captions(w->SectionsMnu), kSections);
 }
 
@@ -158,8 +159,9 @@ TEST_F(MainWindowTest, RememberedFileRemovedOutsideShowsTheErrorAndAnEmptyView) 
   auto w = Start();
   ASSERT_EQ(Messages.size(), 1u);
   EXPECT_EQ(Messages[0].Kind, TMessageKind::Error);
-  EXPECT_EQ(Messages[0].Text.rfind("Chyab při otevření souboru " + LibraryFile("jeskyne") + "<br>", 0),
-            0u)
+  EXPECT_EQ(
+      Messages[0].Text.rfind("Chyab při otevření souboru " + LibraryFile("jeskyne") + "<br>", 0),
+      0u)
       << Messages[0].Text;
   EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0");
   EXPECT_TRUE(w->FFile.FileName.empty()) << w->FFile.FileName;
@@ -196,8 +198,8 @@ TEST_F(MainWindowTest, LibraryFileThatFailsToLoadLeavesNoModel) {
   w->OpenFileClick(Entry(w->OpenMenu, "jeskyne"));
   w->OpenFileClick(Entry(w->OpenMenu, "vadny"));
   ASSERT_EQ(Messages.size(), 1u);
-  EXPECT_EQ(Messages[0].Text.rfind("Chyba při čtení souboru<br>" + LibraryFile("vadny") + "<br>", 0),
-            0u)
+  EXPECT_EQ(
+      Messages[0].Text.rfind("Chyba při čtení souboru<br>" + LibraryFile("vadny") + "<br>", 0), 0u)
       << Messages[0].Text;
   EXPECT_TRUE(w->FFile.MainPoints.empty());
   EXPECT_TRUE(w->FElements.empty());
@@ -240,7 +242,7 @@ TEST_F(MainWindowTest, RemovingTheOpenModelLeavesAnEmptyWindow) {
   EXPECT_TRUE(w->FProj.Center.IsNull());
   EXPECT_EQ(w->FProj.Zoom, 1);
   EXPECT_TRUE(w->FSettings.Sit);
-  EXPECT_TRUE(w->SitMnu->isChecked());
+  EXPECT_TRUE(Entry(w->SettingsMnu, "Souřadnicová síť ve stínu")->isChecked());
   w->close();
   EXPECT_NE(SettingsText().find("FileName="), std::string::npos);
   EXPECT_EQ(SettingsText().find("FileName=jeskyne"), std::string::npos) << SettingsText();
@@ -313,9 +315,8 @@ TEST_F(MainWindowTest, WhileAFailedOpenIsReportedNoModelIsShown) {
   WhileShown = nullptr;
   EXPECT_EQ(ticks, 1);
   ASSERT_EQ(Messages.size(), 1u);
-  EXPECT_EQ(Messages[0].Text.rfind("Chyba při čtení souboru<br>" + LibraryFile("vadny") +
-                                       "<br>Unkown line(",
-                                   0),
+  EXPECT_EQ(Messages[0].Text.rfind(
+                "Chyba při čtení souboru<br>" + LibraryFile("vadny") + "<br>Unkown line(", 0),
             0u)
       << Messages[0].Text;
   EXPECT_TRUE(w->FFile.FileName.empty());

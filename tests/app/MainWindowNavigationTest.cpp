@@ -36,22 +36,25 @@ TEST_F(MainWindowTest, MenusCarryTheirShortCutsAndTicks) {
   auto w = Start();
   const std::pair<QAction*, QKeySequence> keys[] = {
       {w->RotateMnu, QKeySequence(Qt::ALT | Qt::Key_R)}, {w->UpMnu, QKeySequence(Qt::Key_Up)},
-      {w->DownMnu, QKeySequence(Qt::Key_Down)},         {w->Left, QKeySequence(Qt::Key_Left)},
-      {w->RightMnu, QKeySequence(Qt::Key_Right)},       {w->ZoomInMnu, QKeySequence(Qt::Key_Home)},
+      {w->DownMnu, QKeySequence(Qt::Key_Down)},          {w->Left, QKeySequence(Qt::Key_Left)},
+      {w->RightMnu, QKeySequence(Qt::Key_Right)},        {w->ZoomInMnu, QKeySequence(Qt::Key_Home)},
       {w->ZoomOutMnu, QKeySequence(Qt::Key_End)},
   };
-  for (const auto& [action, key] : keys) EXPECT_EQ(action->shortcut(), key) << action->text().toStdString();
+  for (const auto& [action, key] : keys)
+    EXPECT_EQ(action->shortcut(), key) << action->text().toStdString();
   EXPECT_EQ(Captions(w->ProjMnu),
             (std::vector<std::string>{"Rotovat", "-", "Nahoru", "Dolů", "Doleva", "Doprava",
-                                      "Zvětšit", "Zmenšit", "-", "Zahájit novou animaci"}));
-  EXPECT_EQ(Captions(w->SettingsMnu),
-            (std::vector<std::string>{
-                "Obalový kvádr", "Souřadnicový systém", "Souřadnicová síť ve stínu",
-                "Průmět spojnic do stínu", "Popisky oblastí", "Zvýraznit body", "Čísla bodů",
-                "Popisky bodů", "Vrstevnice a detaily povrchu", "Měřítko", "Mapová růžice", "-",
-                "Zaponout všechno"}));
+                                      "Zvětšit", "Zmenšit", "-", "Zahájit novou animaci", "-",
+                                      "Najít bod…"}));
+  EXPECT_EQ(
+      Captions(w->SettingsMnu),
+      (std::vector<std::string>{"Obalový kvádr", "Souřadnicový systém", "Souřadnicová síť ve stínu",
+                                "Průmět spojnic do stínu", "Popisky oblastí", "Zvýraznit body",
+                                "Čísla bodů", "Popisky bodů", "Vrstevnice a detaily povrchu",
+                                "Měřítko", "Mapová růžice", "-", "Zaponout všechno"}));
   EXPECT_EQ(Captions(w->FileMnu),
-            (std::vector<std::string>{"Otevřít soubor ", "Odebrat soubor", "Importovat soubor"}));
+            (std::vector<std::string>{"Otevřít soubor ", "Odebrat soubor", "Importovat soubor",
+                                      "Exportovat…"}));
   EXPECT_EQ(Captions(w->InfoMnu),
             (std::vector<std::string>{"Měřický zápisník", "Statistika", "Tektonická analýza", "-",
                                       "O souboru", "O aplikaci"}));
@@ -60,49 +63,43 @@ TEST_F(MainWindowTest, MenusCarryTheirShortCutsAndTicks) {
 
 TEST_F(MainWindowTest, EachDisplaySwitchFollowsItsTick) {
   auto w = Start();
-  using THandler = void (TTuvalindMainDlg::*)();
   const struct {
-    QAction* Item;
+    const char* Caption;
     bool TTuvaPaintSettings::*Switch;
-    THandler Handler;
   } items[] = {
-      {w->KvadrMnu, &TTuvaPaintSettings::Kvadr, &TTuvalindMainDlg::KvadrMnuClick},
-      {w->SourSystemMnu, &TTuvaPaintSettings::SourSystem, &TTuvalindMainDlg::SourSystemMnuClick},
-      {w->SitMnu, &TTuvaPaintSettings::Sit, &TTuvalindMainDlg::SitMnuClick},
-      {w->PrumetMnu, &TTuvaPaintSettings::Prumet, &TTuvalindMainDlg::PrumetMnuClick},
-      {w->OblastiMnu, &TTuvaPaintSettings::Oblasti, &TTuvalindMainDlg::OblastiMnuClick},
-      {w->BodyMnu, &TTuvaPaintSettings::Body, &TTuvalindMainDlg::BodyMnuClick},
-      {w->JmenaBoduMnu, &TTuvaPaintSettings::JmenaBodu, &TTuvalindMainDlg::JmenaBoduMnuClick},
-      {w->PopiskyBoduMnu, &TTuvaPaintSettings::PopiskyBodu,
-       &TTuvalindMainDlg::PopiskyBoduMnuClick},
-      {w->PovrchMnu, &TTuvaPaintSettings::Povrch, &TTuvalindMainDlg::PovrchMnuClick},
-      {w->MeritkoMnu, &TTuvaPaintSettings::Meritko, &TTuvalindMainDlg::MeritkoMnuClick},
-      {w->RuziceMnu, &TTuvaPaintSettings::Ruzice, &TTuvalindMainDlg::RuziceMnuClick},
+      {"Obalový kvádr", &TTuvaPaintSettings::Kvadr},
+      {"Souřadnicový systém", &TTuvaPaintSettings::SourSystem},
+      {"Souřadnicová síť ve stínu", &TTuvaPaintSettings::Sit},
+      {"Průmět spojnic do stínu", &TTuvaPaintSettings::Prumet},
+      {"Popisky oblastí", &TTuvaPaintSettings::Oblasti},
+      {"Zvýraznit body", &TTuvaPaintSettings::Body},
+      {"Čísla bodů", &TTuvaPaintSettings::JmenaBodu},
+      {"Popisky bodů", &TTuvaPaintSettings::PopiskyBodu},
+      {"Vrstevnice a detaily povrchu", &TTuvaPaintSettings::Povrch},
+      {"Měřítko", &TTuvaPaintSettings::Meritko},
+      {"Mapová růžice", &TTuvaPaintSettings::Ruzice},
   };
   for (const auto& k : items) {
+    QAction* item = Entry(w->SettingsMnu, k.Caption);
+    ASSERT_NE(item, nullptr) << k.Caption;
     const TTuvaPaintSettings before = w->FSettings;
-    k.Item->trigger();
-    EXPECT_FALSE(w->FSettings.*k.Switch) << k.Item->text().toStdString();
-    EXPECT_FALSE(k.Item->isChecked());
+    item->trigger();
+    EXPECT_FALSE(w->FSettings.*k.Switch) << k.Caption;
+    EXPECT_FALSE(item->isChecked());
     for (const auto& other : items)
-      if (other.Item != k.Item) {
+      if (other.Switch != k.Switch) {
         EXPECT_EQ(w->FSettings.*other.Switch, before.*other.Switch);
       }
-    k.Item->trigger();
-    EXPECT_TRUE(w->FSettings.*k.Switch);
-    // The named handler copies its own item's tick, whoever calls it.
-    k.Item->setChecked(false);
-    ((*w).*k.Handler)();
-    EXPECT_FALSE(w->FSettings.*k.Switch) << k.Item->text().toStdString();
-    k.Item->setChecked(true);
-    ((*w).*k.Handler)();
+    item->trigger();
     EXPECT_TRUE(w->FSettings.*k.Switch);
   }
-  w->SitMnu->trigger();
-  w->RuziceMnu->trigger();
+  QAction* sit = Entry(w->SettingsMnu, "Souřadnicová síť ve stínu");
+  QAction* ruzice = Entry(w->SettingsMnu, "Mapová růžice");
+  sit->trigger();
+  ruzice->trigger();
   w->AllSettingsMnu->trigger();
   EXPECT_TRUE(w->FSettings.Sit && w->FSettings.Ruzice);
-  EXPECT_TRUE(w->SitMnu->isChecked() && w->RuziceMnu->isChecked());
+  EXPECT_TRUE(sit->isChecked() && ruzice->isChecked());
 }
 
 TEST_F(MainWindowTest, ProjectionCommandsStepStopAndKeepLimits) {

@@ -1,48 +1,11 @@
 // tuvalind-cli info, run as the real program.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "TestTempDir.h"
+#include "CliRun.h"
 
 namespace {
-
-struct TRun {
-  int Status = -1;
-  std::string Out, Err;
-};
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs tuvalind-cli with the arguments (each quoted for the shell).
-TRun RunCli(const std::vector<std::string>& args) {
-  const std::string out = TestTempDir() + "cli.out", err = TestTempDir() + "cli.err";
-  std::string command = std::string("'") + TUVA_CLI + "'";
-  for (const std::string& a : args) command += " '" + a + "'";
-  command += " >'" + out + "' 2>'" + err + "'";
-  const int raw = std::system(command.c_str());
-  TRun r;
-  r.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.Out = ReadAll(out);
-  r.Err = ReadAll(err);
-  return r;
-}
-
-std::string WriteTemp(const std::string& name, const std::string& bytes) {
-  const std::string path = TestTempDir() + name;
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path;
-}
 
 TEST(CliInfo, SampleSurveyMatchesItsDescription) {
   const TRun r = RunCli({"info", std::string(TUVA_SAMPLES_DIR) + "/mietusia-wyznia.rot"});

@@ -44,10 +44,12 @@ class ReportVerbs : public ::testing::Test {
   void TearDown() override { fs::remove_all(Dir); }
 
   // Runs tuvalind-cli with the arguments under the locale `lang` (LC_ALL),
-  // its standard output going to stdoutTo (the file read back as Out when empty).
+  // its standard output going to stdoutTo (the file read back as Out when
+  // empty), after the shell commands of `before`.
   TRun Run(const std::string& lang, const std::vector<std::string>& args,
-           const std::string& stdoutTo = "") {
-    std::string cmd = "env -u LC_NUMERIC -u LANG LC_ALL=" + Quoted(lang) + " " + Quoted(TUVA_CLI);
+           const std::string& stdoutTo = "", const std::string& before = "") {
+    std::string cmd =
+        before + "env -u LC_NUMERIC -u LANG LC_ALL=" + Quoted(lang) + " " + Quoted(TUVA_CLI);
     for (const std::string& a : args) cmd += " " + Quoted(a);
     cmd += " >" + Quoted(stdoutTo.empty() ? (Dir / "out").string() : stdoutTo) + " 2>" +
            Quoted((Dir / "err").string());
@@ -179,6 +181,10 @@ TEST_F(ReportVerbs, UsageAndReadErrors) {
       {{"directions", Survey, png, "--size", "0x100"}, 2},
       {{"directions", Survey, png, "--size", "640"}, 2},
       {{"directions", Survey, png, "--section", "nic"}, 2},
+      {{"directions", Survey, png, "--size", "16385x100"}, 2},
+      {{"fieldbook", Survey, "--section=hlavní", "--section"}, 2},
+      {{"info", Survey, "--section", "Hlavní"}, 2},
+      {{"fieldbook", "--", Survey, "--section"}, 2},
       {{"fieldbook", (Dir / "missing.rot").string()}, 1},
       {{"directions", Survey, (Dir / "no-such-dir" / "d.png").string()}, 1},
   };
@@ -197,4 +203,52 @@ TEST_F(ReportVerbs, FullStandardOutputIsAnError) {
     EXPECT_EQ(r.Status, 1) << args[0];
     EXPECT_EQ(r.Err, std::string("-: ") + std::strerror(ENOSPC) + "\n") << args[0];
   }
+}
+
+// Every verb takes "--opt=value" as well as "--opt value"; "--" ends the options.
+TEST_F(ReportVerbs, OptionsWithEqualsSignAndEndOfOptions) {
+  const TRun spaced = Run("C", {"stats", Survey, "--section", "Boční"});
+  const TRun joined = Run("C", {"stats", "--section=Boční", Survey});
+  EXPECT_EQ(joined.Status, 0) << joined.Err;
+  EXPECT_EQ(joined.Out, spaced.Out);
+
+  const std::string png = (Dir / "d.png").string();
+  const TRun sized = Run("C", {"directions", Survey, "--size=300x200", "--", png});
+  EXPECT_EQ(sized.Status, 0) << sized.Err;
+  EXPECT_EQ(PngSize(ReadAll(png)), std::make_pair(300, 200));
+}
+
+TEST_F(ReportVerbs, HelpAndVersionGoToStandardOutput) {
+  const TRun help = Run("C", {"--help"});
+  EXPECT_EQ(help.Status, 0);
+  EXPECT_EQ(help.Err, "");
+  EXPECT_EQ(help.Out.rfind("usage:\n", 0), 0u) << help.Out;
+  EXPECT_NE(help.Out.find("  tuvalind-cli stats FILE [--section NAME]\n"), std::string::npos);
+
+  const TRun verbHelp = Run("C", {"fieldbook", Survey, "--help"});
+  EXPECT_EQ(verbHelp.Status, 0);
+  EXPECT_EQ(verbHelp.Out, "usage: tuvalind-cli fieldbook FILE [--section NAME]\n");
+
+  const TRun version = Run("C", {"--version"});
+  EXPECT_EQ(version.Status, 0);
+  EXPECT_EQ(version.Out.rfind("tuvalind-cli ", 0), 0u) << version.Out;
+  EXPECT_EQ(version.Out.back(), '\n');
+}
+
+// A picture that cannot be written whole (here: the file size limit of the
+// process is reached) leaves the old picture as it was, and no stray file.
+TEST_F(ReportVerbs, DirectionsKeepsTheOldPictureWhenTheWriteFails) {
+  const std::string png = (Dir / "d.png").string();
+  ASSERT_EQ(Run("C", {"directions", Survey, png, "--size", "40x30"}).Status, 0);
+  const std::string old = ReadAll(png);
+  ASSERT_LT(old.size(), 8192u);
+
+  const TRun failed = Run("C", {"directions", Survey, png}, "", "ulimit -f 8; trap '' XFSZ; ");
+  EXPECT_EQ(failed.Status, 1);
+  EXPECT_NE(failed.Err.find(png + ": "), std::string::npos) << failed.Err;
+  EXPECT_EQ(ReadAll(png), old);
+  size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(Dir))
+    if (entry.path().filename() != "out" && entry.path().filename() != "err") ++files;
+  EXPECT_EQ(files, 1u);
 }

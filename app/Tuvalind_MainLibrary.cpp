@@ -41,7 +41,7 @@ void TTuvalindMainDlg::LoadEntry(const std::string& path) {
   TTuvaFile loaded;
   loaded.Clear();
   TFileProgressWindow progress(
-      this, QStringLiteral("Otevírám soubor ") + QString::fromStdString(EntryOf(sender)) + "…",
+      this, QStringLiteral("Otevírám soubor ") + QString::fromStdString(EntryNameOf(path)) + "…",
       false, FProgressDelayMs);
   const std::string error = loaded.Load(path, kTuvaFileKey, progress.Report());
   if (!error.empty()) {

@@ -1,8 +1,9 @@
-// Cost of the model file: the file cipher against the bare Blowfish block
-// function (one block per byte is the cipher's limit), and Save and Load of a
-// survey of about 100 000 stations against the cipher alone on as many bytes
-// as the saved file holds: the cipher's one block per byte is the floor, so
-// Save and Load should cost little more than it.
+// Cost of the model file: the file cipher against Nettle's serial CFB-8 loop
+// (every deciphering path of this processor, on all cores and on one, and the
+// serial enciphering loop), and Save and Load of a survey of about 100 000
+// stations against the cipher alone on as many bytes as the saved file holds:
+// the cipher is the floor, so Save and Load should cost little more than it.
+// Figures are wall times, as deciphering runs on several threads.
 #include <benchmark/benchmark.h>
 #include <nettle/blowfish.h>
 #include <nettle/cfb.h>

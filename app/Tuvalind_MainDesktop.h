@@ -39,6 +39,9 @@ class TTuvalindMainDlg : public QMainWindow {
   void SetOpenDialog(TOpenDialog dialog) { FOpenDialog = std::move(dialog); }
   // The save dialog of "Exportovat…", replaceable in the same way.
   void SetExportDialog(TExportDialog dialog) { FExportDialog = std::move(dialog); }
+  // How long opening or importing a file runs before its progress window
+  // appears (about half a second; a test may shorten it).
+  void SetProgressDelay(int ms) { FProgressDelayMs = ms; }
 
   // The data folder (program folder + "Data/"), computed on every use.
   std::string WorkDir() const;
@@ -193,6 +196,7 @@ class TTuvalindMainDlg : public QMainWindow {
   std::string FProgramFile;
   TOpenDialog FOpenDialog;
   TExportDialog FExportDialog;
+  int FProgressDelayMs = 500;
   std::unique_ptr<TQtCanvas> FCanvas;  // the paint box's canvas, kept for prepared texts
   bool FShown = false;
   std::deque<std::string> FPending;  // files handed over, waiting for open dialogs to close

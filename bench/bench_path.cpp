@@ -77,7 +77,7 @@ void BM_Frame(benchmark::State& state) {
   TSurvey& s = Survey();
   QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
   TQtCanvas canvas(&image);  // lives across frames, as in the viewer
-  TTuvaProjection proj = FreshViewAnimated(s.File.Bounds, kW);
+  TTuvaProjection proj = FreshViewAnimated(s.File.Bounds, kW, kH);
   TuvaPaint(canvas, s.Elements, s.File.Bounds, proj, DefaultPaintSettings);
   for (auto _ : state) {
     proj.Hor += 1;  // the rotation's step

@@ -57,7 +57,8 @@ std::vector<std::string> ListLibrary(const std::string& dataFolder) {
 }
 
 TStoreResult StoreModelReplacing(TTuvaFile& model, const std::string& target,
-                                 const std::string& key, std::string& error) {
+                                 const std::string& key, std::string& error,
+                                 const TFileProgress& progress) {
   // Save itself writes a temporary file beside the target and renames it over
   // the target; a folder standing in the target's place is refused first.
   std::error_code ec;
@@ -65,7 +66,7 @@ TStoreResult StoreModelReplacing(TTuvaFile& model, const std::string& target,
     error = std::make_error_code(std::errc::is_a_directory).message();
     return TStoreResult::ReplaceFailed;
   }
-  error = model.Save(target, key);
+  error = model.Save(target, key, progress);
   return error.empty() ? TStoreResult::Stored : TStoreResult::SaveFailed;
 }
 

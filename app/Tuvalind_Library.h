@@ -38,10 +38,12 @@ enum class TStoreResult { Stored, SaveFailed, ReplaceFailed };
 // Stores a model as `target` without risking the file that is there: Save
 // writes a temporary file beside it, which then takes the target's place.
 // On success the model's FileName is `target`; otherwise `error` holds the
-// reason (ReplaceFailed: a folder stands in the target's place), no
-// temporary file is left and the old target is untouched.
+// reason (ReplaceFailed: a folder stands in the target's place; kFileCancelled
+// when progress asked to stop), no temporary file is left and the old target
+// is untouched.
 TStoreResult StoreModelReplacing(TTuvaFile& model, const std::string& target,
-                                 const std::string& key, std::string& error);
+                                 const std::string& key, std::string& error,
+                                 const TFileProgress& progress = {});
 
 // Deletes a library file; false when it could not be deleted (or was not there).
 bool RemoveLibraryFile(const std::string& path);

@@ -18,6 +18,7 @@
 #include "TQtCanvas.h"
 #include "Tuvalind_BandedPaint.h"
 #include "Tuvalind_FileKey.h"
+#include "Tuvalind_FileProgress.h"
 #include "Tuvalind_Library.h"
 #include "Tuvalind_PaintBox.h"
 #include "Tuvalind_Settings.h"
@@ -109,12 +110,19 @@ void TTuvalindMainDlg::FormShow() {
   if (!FFile.FileName.empty()) {
     // The path is passed as a copy: the model's own FileName changes while it loads.
     const std::string path = FFile.FileName;
-    const std::string error = FFile.Load(path, kTuvaFileKey);
+    // Read into a model of its own: the window paints while a large file loads.
+    TTuvaFile loaded;
+    TFileProgressWindow progress(
+        this, QStringLiteral("Otevírám soubor ") + QString::fromStdString(path) + "…", false,
+        FProgressDelayMs);
+    const std::string error = loaded.Load(path, kTuvaFileKey, progress.Report());
     if (!error.empty()) {
       // "Chyab" is the system's own text, spelling and all.
       MessageError("Chyab při otevření souboru " + path + "<br>" + error);
       // A partly read model is not consistent; none is open.
       FFile.Clear();
+    } else {
+      FFile = std::move(loaded);
     }
     ShowModel(TViewStart::Remembered);
   } else {

@@ -40,6 +40,9 @@ class TTuvalindMainDlg : public QMainWindow {
   void SetOpenDialog(TOpenDialog dialog) { FOpenDialog = std::move(dialog); }
   // The save dialog of "Exportovat…", replaceable in the same way.
   void SetExportDialog(TExportDialog dialog) { FExportDialog = std::move(dialog); }
+  // How long opening or importing a file runs before its progress window
+  // appears (about half a second; a test may shorten it).
+  void SetProgressDelay(int ms) { FProgressDelayMs = ms; }
 
   // The data folder (program folder + "Data/"), computed on every use.
   std::string WorkDir() const;
@@ -194,6 +197,7 @@ class TTuvalindMainDlg : public QMainWindow {
   std::string FProgramFile;
   TOpenDialog FOpenDialog;
   TExportDialog FExportDialog;
+  int FProgressDelayMs = 500;
   // Paints the paint box's picture; kept for its threads and prepared texts.
   std::unique_ptr<TBandedPainter> FPainter;
   bool FShown = false;

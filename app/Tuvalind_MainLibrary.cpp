@@ -7,6 +7,7 @@
 
 #include "R_Messages.h"
 #include "Tuvalind_FileKey.h"
+#include "Tuvalind_FileProgress.h"
 #include "Tuvalind_Library.h"
 #include "Tuvalind_MainDesktop.h"
 #include "Tuvalind_PaintBox.h"
@@ -40,7 +41,10 @@ void TTuvalindMainDlg::LoadEntry(const std::string& path) {
   // leaves a half-filled model, which nothing may draw or pick from.
   TTuvaFile loaded;
   loaded.Clear();
-  const std::string error = loaded.Load(path, kTuvaFileKey);
+  TFileProgressWindow progress(
+      this, QStringLiteral("Otevírám soubor ") + QString::fromStdString(EntryNameOf(path)) + "…",
+      false, FProgressDelayMs);
+  const std::string error = loaded.Load(path, kTuvaFileKey, progress.Report());
   if (!error.empty()) {
     // The window shows no model before the message, which is modal while the
     // timer keeps painting.
@@ -91,8 +95,14 @@ void TTuvalindMainDlg::ImportFile(const std::string& source) {
                  (survex ? error : std::to_string(errorLine) + ": " + error));
     return;
   }
-  switch (StoreModelReplacing(imported, target, kTuvaFileKey, error)) {
+  // Storing a large survey takes a while; a cancelled import leaves the
+  // library and the open model as they were.
+  TFileProgressWindow progress(
+      this, QStringLiteral("Importuji soubor ") + QString::fromStdString(name) + "…", true,
+      FProgressDelayMs);
+  switch (StoreModelReplacing(imported, target, kTuvaFileKey, error, progress.Report())) {
     case TStoreResult::SaveFailed:
+      if (error == kFileCancelled) return;
       ShowEmptyModel();
       MessageError("Error save file " + name + "<br>" + error);  // the system's wording
       return;

@@ -7,6 +7,7 @@
 
 #include "R_Messages.h"
 #include "Tuvalind_FileKey.h"
+#include "Tuvalind_FileProgress.h"
 #include "Tuvalind_Library.h"
 #include "Tuvalind_MainDesktop.h"
 #include "Tuvalind_OpenWith.h"
@@ -54,7 +55,10 @@ void TTuvalindMainDlg::OpenModelFile(const std::string& path) {
   }
   TTuvaFile model;
   model.Clear();
-  std::string error = model.Load(path, kTuvaFileKey);
+  TFileProgressWindow progress(
+      this, QStringLiteral("Otevírám soubor ") + QString::fromStdString(name) + "…", false,
+      FProgressDelayMs);
+  std::string error = model.Load(path, kTuvaFileKey, progress.Report());
   if (!error.empty()) {
     MessageError("Chyba při čtení souboru<br>" + path + "<br>" + error);
     return;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "CliProgress.h"
 #include "CliVerbs.h"
 #include "R_TextCase.h"
 #include "Tuvalind_FileKey.h"
@@ -40,7 +41,8 @@ int LoadCliModel(const TCliArgs& args, TCliModel& model) {
       break;
     }
     case TCliFileKind::ModelFile: {
-      const std::string error = model.File.Load(fileName, kTuvaFileKey);
+      const std::string error =
+          model.File.Load(fileName, kTuvaFileKey, CliProgress("Loading", fileName));
       if (!error.empty()) {
         std::fprintf(stderr, "%s: %s\n", fileName.c_str(), error.c_str());
         return kExitFailure;

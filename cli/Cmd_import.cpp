@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CliModel.h"
+#include "CliProgress.h"
 #include "CliVerbs.h"
 #include "Tuvalind_FileKey.h"
 
@@ -15,7 +16,7 @@ int RunImport(TCliArgs& args) {
   if (const int status = LoadCliModel(args, model); status != kExitOk) return status;
   // Save writes through a temporary file itself, as WriteCliFile does.
   const std::string& out = args.Positional()[1];
-  const std::string error = model.File.Save(out, kTuvaFileKey);
+  const std::string error = model.File.Save(out, kTuvaFileKey, CliProgress("Saving", out));
   if (!error.empty()) {
     std::fprintf(stderr, "%s: %s\n", out.c_str(), error.c_str());
     return kExitFailure;

@@ -13,6 +13,8 @@
 
 #include "S_Stream.h"
 
+struct TCfb8Path;
+
 // Raised for a key the cipher cannot take (empty, or longer than 56 bytes).
 class EBlowfishKey : public std::runtime_error {
  public:
@@ -34,8 +36,22 @@ class TBlowfishCfb8 {
   // KeyBytes: 1 to 56 bytes, otherwise EBlowfishKey is raised.
   explicit TBlowfishCfb8(std::string_view KeyBytes);
 
+  // Enciphering is serial (each byte feeds the next block); deciphering has
+  // all its input at hand and runs the fastest kernel of the processor on all
+  // its cores once the piece is large enough.
   void Encipher(uint8_t* Data, size_t Count);
   void Decipher(uint8_t* Data, size_t Count);
+  // Deciphering with a chosen kernel and at most Threads threads.
+  void Decipher(uint8_t* Data, size_t Count, const TCfb8Path& Path, unsigned Threads);
+
+  // Deciphering a piece in parts, on threads of the caller's choice. First
+  // StartPiece puts the register before the piece into History (8 bytes)
+  // and moves the register past the piece; then each part is deciphered in
+  // place by DecipherPart from the eight enciphered bytes before it, which
+  // the caller takes aside before any part of the piece is deciphered.
+  void StartPiece(const uint8_t* Data, size_t Count, uint8_t* History);
+  void DecipherPart(const TCfb8Path& Path, const uint8_t* History, uint8_t* Data,
+                    size_t Count) const;
 
   // The bare block function under the key (one 8-byte block).
   void EncipherBlock(const uint8_t* In, uint8_t* Out) const;
@@ -46,9 +62,9 @@ class TBlowfishCfb8 {
 };
 
 // Replace the bytes from the stream's position to its end by their
-// encipherment (decipherment) under the key text, in chunks of 32768 bytes,
-// and leave the stream at its end. A key of more than 56 bytes raises
-// EBlowfishKey ("TDCP_blowfish: Klíč je příliš dlouhý") before the stream is
-// touched.
+// encipherment (decipherment) under the key text, in chunks of 32768 bytes
+// (an in-memory stream in one piece), and leave the stream at its end. A key
+// of more than 56 bytes raises EBlowfishKey ("TDCP_blowfish: Klíč je příliš
+// dlouhý") before the stream is touched.
 void EncipherStream(const std::string& Key, IStream& Stream);
 void DecipherStream(const std::string& Key, IStream& Stream);

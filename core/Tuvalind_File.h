@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,6 +124,12 @@ struct TElement {
 
 using TElements = std::vector<TElement>;
 
+// Reports long work on a file: Done of Total (bytes read by Load, entries
+// written by Save). Returning false asks the work to stop; Save then fails
+// with kFileCancelled and leaves the file as it was (Load reads on regardless).
+using TFileProgress = std::function<bool(int64_t Done, int64_t Total)>;
+inline constexpr char kFileCancelled[] = "Cancelled";
+
 struct TTuvaFile {
   std::string FileName;
   std::string Info;  // lines end with CR LF
@@ -147,8 +154,10 @@ struct TTuvaFile {
   std::string ImportRotText(std::string_view Bytes, int& ErrorLine);
   // Reads and writes the enciphered model file; return the error text.
   // Load, too, empties the model first.
-  std::string Load(const std::string& aFileName, const std::string& Key);
-  std::string Save(const std::string& aFileName, const std::string& Key);
+  std::string Load(const std::string& aFileName, const std::string& Key,
+                   const TFileProgress& Progress = {});
+  std::string Save(const std::string& aFileName, const std::string& Key,
+                   const TFileProgress& Progress = {});
   // Derives section centres and counts and the bounding box.
   void Recalc();
   // The section part of Recalc alone: shot counts and centres.

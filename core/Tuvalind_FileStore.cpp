@@ -1,400 +1,48 @@
-// The model file: Save writes the model as an XML document, enciphers its
-// bytes and replaces the file only after a complete write; Load reverses both
-// steps and resolves the names by which entries refer to one another.
-#include <charconv>
-#include <cmath>
-#include <cstdio>
+// The model file: Save writes the model's document straight into the cipher
+// and replaces the file only after a complete write; Load deciphers the file
+// piece by piece and builds the model while it reads the document.
 #include <exception>
-#include <unordered_map>
+#include <optional>
 
-#include "M_Xml.h"
 #include "R_Blowfish.h"
-#include "R_ColorNumber.h"
 #include "R_SafeFile.h"
-#include "R_TextCase.h"
-#include "S_Stream.h"
 #include "Tuvalind_File.h"
+#include "Tuvalind_FileReader.h"
+#include "Tuvalind_FileWriter.h"
 
-namespace {
-
-std::string HexColor(uint32_t color) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "$%08X", static_cast<unsigned>(color));
-  return buf;
-}
-
-// ---- Save -----------------------------------------------------------------
-
-void WriteStyleRef(IXmlNode& node, const std::vector<TModelStyle>& styles, int style) {
-  if (style >= 0 && static_cast<size_t>(style) < styles.size())
-    node.Write("Style", TVariant(styles[style].Name));
-}
-
-void WriteVisible(IXmlNode& node, bool visible) {
-  if (!visible) node.Write("Visible", TVariant(false));
-}
-
-void WriteCoord(IXmlNode& node, const TMapCoordF3d& c) {
-  node.Write("Y", TVariant(c.Y));
-  node.Write("X", TVariant(c.X));
-  node.Write("H", TVariant(c.H));
-}
-
-TXmlDocument BuildDocument(const TTuvaFile& f) {
-  TXmlDocument doc("Tuvalind");
-  IXmlNode& root = *doc.DocumentElement();
-  root.Write("Info", TVariant(f.Info));
-  const auto name = [](const auto& list, int i) -> const std::string& {
-    static const std::string none;
-    return i >= 0 && static_cast<size_t>(i) < list.size() ? list[i].Name : none;
-  };
-  if (!f.Styles.empty()) {
-    IXmlNode& block = *root.Write("Styles", TVariant());
-    for (const TModelStyle& s : f.Styles) {
-      IXmlNode& e = *block.Write("Style", TVariant());
-      e.Write("Name", TVariant(s.Name));
-      e.Write("Color", TVariant(HexColor(s.Color)));
-      e.Write("Dash", TVariant(static_cast<int64_t>(s.Dash)));
-      if (s.Alpha != 255) e.Write("Alpha", TVariant(static_cast<int64_t>(s.Alpha)));
-    }
-  }
-  if (!f.MainPoints.empty()) {
-    IXmlNode& block = *root.Write("MainPoints", TVariant());
-    block.SetAttributes("Coord-system", TVariant("S-JTSK/BPV"));
-    for (const TMainPoint& p : f.MainPoints) {
-      IXmlNode& e = *block.Write("Point", TVariant());
-      e.Write("Name", TVariant(p.Name));
-      WriteCoord(e, p.Coord);
-      e.Write("Caption", TVariant(p.Caption));
-      WriteStyleRef(e, f.Styles, p.Style);
-      WriteVisible(e, p.Visible);
-    }
-  }
-  if (!f.MainSections.empty()) {
-    IXmlNode& block = *root.Write("MainSections", TVariant());
-    for (const TMainSection& s : f.MainSections) {
-      IXmlNode& e = *block.Write("Section", TVariant());
-      e.Write("Name", TVariant(s.Name));
-      WriteCoord(e, s.Coord);
-      e.Write("Count", TVariant(static_cast<int64_t>(s.Count)));
-      WriteStyleRef(e, f.Styles, s.Style);
-    }
-  }
-  if (!f.MainLines.empty()) {
-    IXmlNode& block = *root.Write("MainLines", TVariant());
-    for (const TMainLine& l : f.MainLines) {
-      IXmlNode& e = *block.Write("Line", TVariant());
-      e.Write("A", TVariant(name(f.MainPoints, l.A)));
-      e.Write("B", TVariant(name(f.MainPoints, l.B)));
-      if (l.Section >= 0) e.Write("Section", TVariant(name(f.MainSections, l.Section)));
-      WriteStyleRef(e, f.Styles, l.Style);
-      WriteVisible(e, l.Visible);
-    }
-  }
-  if (!f.SkinAreas.empty()) {
-    IXmlNode& block = *root.Write("SkinAreas", TVariant());
-    for (const TSkinArea& a : f.SkinAreas) {
-      IXmlNode& e = *block.Write("Area", TVariant());
-      e.Write("A", TVariant(name(f.MainPoints, a.A)));
-      e.Write("B", TVariant(name(f.MainPoints, a.B)));
-      e.Write("C", TVariant(name(f.MainPoints, a.C)));
-      e.Write("D", TVariant(name(f.MainPoints, a.D)));
-      WriteStyleRef(e, f.Styles, a.Style);
-      WriteVisible(e, a.Visible);
-    }
-  }
-  if (!f.Polylines.empty()) {
-    IXmlNode& block = *root.Write("Polylines", TVariant());
-    for (const TPolyline& pl : f.Polylines) {
-      IXmlNode& e = *block.Write("Polyline", TVariant());
-      for (const TMapCoordF3d& c : pl.Coords) WriteCoord(*e.Write("Coord", TVariant()), c);
-      WriteStyleRef(e, f.Styles, pl.Style);
-      WriteVisible(e, pl.Visible);
-    }
-  }
-  return doc;
-}
-
-// ---- Load -----------------------------------------------------------------
-
-// The element text of a value (an element written as <A/> has none).
-std::string_view ValueText(const IXmlNode& node) {
-  const TVariant& v = node.GetValue();
-  return v.IsString() ? std::string_view(v.StringRef()) : std::string_view();
-}
-
-std::string_view ChildText(const IXmlNode& node, std::string_view name) {
-  const IXmlNodePtr child = node.Find(name);
-  return child ? ValueText(*child) : std::string_view();
-}
-
-// A number with either decimal separator; false for anything else (also for
-// infinities and NaN, which no survey holds).
-bool ParseNumber(std::string_view text, double& value) {
-  if (text.empty() || text.size() > 400) return false;
-  char buf[401];
-  for (size_t i = 0; i < text.size(); ++i) buf[i] = text[i] == ',' ? '.' : text[i];
-  const auto r = std::from_chars(buf, buf + text.size(), value);
-  return r.ec == std::errc() && r.ptr == buf + text.size() && std::isfinite(value);
-}
-
-bool ParseInt(std::string_view text, int64_t& value) {
-  const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && r.ec == std::errc() && r.ptr == text.data() + text.size();
-}
-
-// "true" or "-1" and "false" or "0" in any letter case; anything else, and a
-// missing element, counts as visible.
-bool ReadVisible(const IXmlNode& node) {
-  const std::string_view t = ChildText(node, "Visible");
-  if (SameTextAZ(t, "false") || t == "0") return false;
-  return true;
-}
-
-std::string Entry(const char* kind, size_t i, const char* what) {
-  return std::string(kind) + "(" + std::to_string(i) + ") " + what;
-}
-
-// Names folded for A–Z, mapped to the last entry of that name.
-using TNameIndex = std::unordered_map<std::string, int>;
-
-class TModelReader {
- public:
-  explicit TModelReader(TTuvaFile& f) : F(f) {}
-
-  struct TBlock {
-    const char* Name;
-    const char* Entry;
-    const char* Message;
-    std::string (TModelReader::*Read)(const IXmlNode& block);
-  };
-
-  std::string Run(const IXmlNode& root) {
-    const IXmlNodePtr info = root.Find("Info");
-    F.Info = info ? std::string(ValueText(*info)) : std::string();
-    // "Unkown" in this reader's messages (and "sltyle", "dokument") is the
-    // system's own spelling, which users and their tools know: keep it.
-    static const TBlock blocks[] = {
-        {"Styles", "Style", "Unkown style element  ", &TModelReader::Styles},
-        {"MainPoints", "Point", "Unkown main point element  ", &TModelReader::Points},
-        {"MainSections", "Section", "Unkown section element  ", &TModelReader::Sections},
-        {"MainLines", "Line", "Unkown main line element  ", &TModelReader::Lines},
-        {"SkinAreas", "Area", "Unkown skin area element  ", &TModelReader::Areas},
-        {"Polylines", "Polyline", "Unkown polyline element  ", &TModelReader::Polylines},
-    };
-    for (const TBlock& b : blocks) {
-      const IXmlNodePtr block = root.Find(b.Name);
-      if (!block) continue;
-      CurrentBlock = &b;
-      WrongEntryPrefix = b.Message + root.Name() + "\\" + block->Name() + "\\";
-      if (std::string e = (this->*b.Read)(*block); !e.empty()) return e;
-    }
-    return {};
-  }
-
- private:
-  // Entry i of a block: every child must carry the block's entry name.
-  const IXmlNode* EntryAt(const IXmlNode& block, size_t i, std::string& error) const {
-    const IXmlNode* e = block.ChildNodes(static_cast<int>(i)).get();
-    if (SameTextAZ(e->Name(), CurrentBlock->Entry)) return e;
-    error = WrongEntryPrefix + e->Name();
-    return nullptr;
-  }
-
-  static bool Resolve(const TNameIndex& index, std::string_view name, int& value) {
-    const auto it = index.find(UpperTextAZ(name));
-    if (it == index.end()) return false;
-    value = it->second;
-    return true;
-  }
-
-  // A "Style" reference: -1 when missing or empty, false when no style has the name.
-  bool StyleOf(const IXmlNode& e, int& style) const {
-    const std::string_view name = ChildText(e, "Style");
-    style = -1;
-    return name.empty() || Resolve(StyleIndex, name, style);
-  }
-
-  std::string Styles(const IXmlNode& block) {
-    const size_t n = static_cast<size_t>(block.ChildCount());
-    F.Styles.assign(n, TModelStyle());
-    for (size_t i = 0; i < n; ++i) {
-      std::string error;
-      const IXmlNode* entry = EntryAt(block, i, error);
-      if (!entry) return error;
-      const IXmlNode& e = *entry;
-      TModelStyle& s = F.Styles[i];
-      s.Name = ChildText(e, "Name");
-      if (s.Name.empty()) return Entry("Unkown style", i, "name");
-      uint32_t color = 0;
-      if (!ParseColorNumber(ChildText(e, "Color"), color, TColorDecimals::SignedOrUnsigned) ||
-          color == 0)
-        return Entry("Unkown sltyle", i, "color");  // the system's text, spelling and all
-      s.Color = color;
-      int64_t v = 0;
-      s.Dash = ParseInt(ChildText(e, "Dash"), v) && v >= INT32_MIN && v <= INT32_MAX
-                   ? static_cast<int>(v)
-                   : 0;
-      s.Alpha = ParseInt(ChildText(e, "Alpha"), v) ? static_cast<uint8_t>(v & 0xFF) : 255;
-      StyleIndex[UpperTextAZ(s.Name)] = static_cast<int>(i);
-    }
-    return {};
-  }
-
-  std::string Points(const IXmlNode& block) {
-    const size_t n = static_cast<size_t>(block.ChildCount());
-    F.MainPoints.assign(n, TMainPoint());
-    PointIndex.reserve(n);
-    for (size_t i = 0; i < n; ++i) {
-      std::string error;
-      const IXmlNode* entry = EntryAt(block, i, error);
-      if (!entry) return error;
-      const IXmlNode& e = *entry;
-      TMainPoint& p = F.MainPoints[i];
-      p.Name = ChildText(e, "Name");
-      if (p.Name.empty()) return Entry("Unkown point", i, "name");
-      if (!PointIndex.emplace(UpperTextAZ(p.Name), static_cast<int>(i)).second)
-        return Entry("Duplicate point", i, "name");
-      if (!ParseNumber(ChildText(e, "Y"), p.Coord.Y))
-        return Entry("Unkown point", i, "first coord Y");
-      if (!ParseNumber(ChildText(e, "X"), p.Coord.X))
-        return Entry("Unkown point", i, "second coord X");
-      if (!ParseNumber(ChildText(e, "H"), p.Coord.H)) return Entry("Unkown point", i, "altitude H");
-      p.Caption = ChildText(e, "Caption");
-      if (!StyleOf(e, p.Style)) return Entry("Unkown point", i, "style");
-      p.Visible = ReadVisible(e);
-    }
-    return {};
-  }
-
-  std::string Sections(const IXmlNode& block) {
-    const size_t n = static_cast<size_t>(block.ChildCount());
-    F.MainSections.assign(n, TMainSection());
-    for (size_t i = 0; i < n; ++i) {
-      std::string error;
-      const IXmlNode* entry = EntryAt(block, i, error);
-      if (!entry) return error;
-      const IXmlNode& e = *entry;
-      TMainSection& s = F.MainSections[i];
-      s.Name = ChildText(e, "Name");
-      if (s.Name.empty()) return Entry("Unkown section ", i, "name");
-      if (!SectionIndex.emplace(UpperTextAZ(s.Name), static_cast<int>(i)).second)
-        return Entry("Duplicate section ", i, "name");
-      if (!StyleOf(e, s.Style)) return Entry("Unkown section ", i, "style");
-    }
-    return {};
-  }
-
-  std::string Lines(const IXmlNode& block) {
-    const size_t n = static_cast<size_t>(block.ChildCount());
-    F.MainLines.assign(n, TMainLine());
-    for (size_t i = 0; i < n; ++i) {
-      std::string error;
-      const IXmlNode* entry = EntryAt(block, i, error);
-      if (!entry) return error;
-      const IXmlNode& e = *entry;
-      TMainLine& l = F.MainLines[i];
-      if (!Resolve(PointIndex, ChildText(e, "A"), l.A)) return Entry("Unkown line", i, "A");
-      if (!Resolve(PointIndex, ChildText(e, "B"), l.B)) return Entry("Unkown line", i, "B");
-      const std::string_view section = ChildText(e, "Section");
-      l.Section = -1;
-      if (!section.empty() && !Resolve(SectionIndex, section, l.Section))
-        return Entry("Unkown line", i, "section");
-      if (!StyleOf(e, l.Style)) return Entry("Unkown line", i, "style");
-      l.Visible = ReadVisible(e);
-    }
-    return {};
-  }
-
-  std::string Areas(const IXmlNode& block) {
-    const size_t n = static_cast<size_t>(block.ChildCount());
-    F.SkinAreas.assign(n, TSkinArea());
-    for (size_t i = 0; i < n; ++i) {
-      std::string error;
-      const IXmlNode* entry = EntryAt(block, i, error);
-      if (!entry) return error;
-      const IXmlNode& e = *entry;
-      TSkinArea& a = F.SkinAreas[i];
-      if (!Resolve(PointIndex, ChildText(e, "A"), a.A)) return Entry("Unkown area", i, "A");
-      if (!Resolve(PointIndex, ChildText(e, "B"), a.B)) return Entry("Unkown area", i, "B");
-      if (!Resolve(PointIndex, ChildText(e, "C"), a.C)) return Entry("Unkown area", i, "C");
-      if (!Resolve(PointIndex, ChildText(e, "D"), a.D)) return Entry("Unkown area", i, "D");
-      if (!StyleOf(e, a.Style)) return Entry("Unkown area", i, "style");
-      a.Visible = ReadVisible(e);
-    }
-    return {};
-  }
-
-  std::string Polylines(const IXmlNode& block) {
-    const size_t n = static_cast<size_t>(block.ChildCount());
-    F.Polylines.assign(n, TPolyline());
-    for (size_t i = 0; i < n; ++i) {
-      std::string error;
-      const IXmlNode* entry = EntryAt(block, i, error);
-      if (!entry) return error;
-      const IXmlNode& e = *entry;
-      TPolyline& pl = F.Polylines[i];
-      for (int c = 0; c < e.ChildCount(); ++c) {
-        const IXmlNode& v = *e.ChildNodes(c);
-        if (!SameTextAZ(v.Name(), "Coord")) continue;
-        // A vertex coordinate that is missing or no number is 0.
-        TMapCoordF3d& t = pl.Coords.emplace_back();
-        if (!ParseNumber(ChildText(v, "Y"), t.Y)) t.Y = 0;
-        if (!ParseNumber(ChildText(v, "X"), t.X)) t.X = 0;
-        if (!ParseNumber(ChildText(v, "H"), t.H)) t.H = 0;
-      }
-      if (!StyleOf(e, pl.Style)) return Entry("Unkown polyline", i, "style");
-      pl.Visible = ReadVisible(e);
-    }
-    return {};
-  }
-
-  TTuvaFile& F;
-  const TBlock* CurrentBlock = nullptr;
-  std::string WrongEntryPrefix;
-  TNameIndex StyleIndex, PointIndex, SectionIndex;
-};
-
-}  // namespace
-
-std::string TTuvaFile::Save(const std::string& aFileName, const std::string& Key) {
-  TMemoryStream stream;
-  BuildDocument(*this).SaveToStream(stream);
-  if (!Key.empty()) {
-    stream.SetPosition(0);
-    EncipherStream(Key, stream);  // a key that is too long raises before the file is touched
-  }
+std::string TTuvaFile::Save(const std::string& aFileName, const std::string& Key,
+                            const TFileProgress& Progress) {
+  // A key that is too long raises here, before the file is touched.
+  std::optional<TBlowfishCfb8> cipher;
+  if (!Key.empty()) cipher.emplace(BlowfishKeyBytes(Key));
   std::string error;
-  if (!WriteFileReplacing(aFileName, stream.Bytes(), error))
+  bool cancelled = false;
+  const bool saved = WriteFileReplacingWith(
+      aFileName,
+      [&](const TFileWriter& write) {
+        return WriteModelDocument(*this, [&](std::string& piece, int64_t done, int64_t total) {
+          if (cipher) cipher->Encipher(reinterpret_cast<uint8_t*>(piece.data()), piece.size());
+          if (!write(piece)) return false;
+          cancelled = Progress && !Progress(done, total);
+          return !cancelled;
+        });
+      },
+      error);
+  if (!saved) {
+    if (cancelled) return kFileCancelled;
     return "Cannot create file \"" + aFileName + "\": " + error;
+  }
   FileName = aFileName;
   Changed = false;
   return {};
 }
 
-std::string TTuvaFile::Load(const std::string& aFileName, const std::string& Key) {
-  // Nothing of a survey read before may stay beside the one read now.
-  Clear();
+std::string TTuvaFile::Load(const std::string& aFileName, const std::string& Key,
+                            const TFileProgress& Progress) {
   // Reading, deciphering and parsing may raise (a key the cipher refuses,
   // exhausted memory); the failure's own text is the result.
   try {
-    TXmlDocument doc;
-    bool read = false;
-    if (!Key.empty()) {
-      std::string bytes, error;
-      if (!ReadWholeFile(aFileName, bytes, error))
-        return "Cannot open file \"" + aFileName + "\": " + error;
-      TMemoryStream stream(std::move(bytes));
-      DecipherStream(Key, stream);
-      stream.SetPosition(0);
-      read = doc.LoadFromStream(stream);
-    } else {
-      read = doc.LoadFromFile(aFileName);
-    }
-    if (!read) return "Reading error";
-    const IXmlNode& root = *doc.DocumentElement();
-    if (!SameTextAZ(root.Name(), "Tuvalind")) return "Unknown dokument element " + root.Name();
-    if (std::string e = TModelReader(*this).Run(root); !e.empty()) return e;
+    if (std::string e = ReadModelFile(*this, aFileName, Key, Progress); !e.empty()) return e;
   } catch (const std::exception& e) {
     return e.what();
   }

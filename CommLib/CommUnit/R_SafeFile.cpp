@@ -40,15 +40,45 @@ bool WriteAll(int fd, std::string_view bytes) {
 // Opening a pipe that nobody reads would wait for a reader for ever; opened
 // without waiting it fails at once (ENXIO). Once open, the writes wait as
 // usual, so a reader that is slower than the writer still gets every byte.
-bool WriteInPlace(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
+// Runs fill with a writer into fd; false with the reason when a write failed
+// or fill gave up.
+bool Fill(int fd, const std::function<bool(const TFileWriter&)>& fill, std::string& error) {
+  bool writeFailed = false;
+  const TFileWriter writer = [&](std::string_view piece) {
+    if (writeFailed) return false;
+    if (!WriteAll(fd, piece)) {
+      error = Reason();
+      writeFailed = true;
+    }
+    return !writeFailed;
+  };
+  const bool done = fill(writer);
+  if (writeFailed) return false;
+  if (!done) error = std::strerror(ECANCELED);
+  return done;
+}
+
+bool WriteInPlace(const std::filesystem::path& path,
+                  const std::function<bool(const TFileWriter&)>& fill, std::string& error) {
   const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     error = Reason();
     return false;
   }
   const int flags = fcntl(fd, F_GETFL);
-  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || !WriteAll(fd, bytes)) {
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
     error = Reason();
+    close(fd);
+    return false;
+  }
+  bool filled = false;
+  try {
+    filled = Fill(fd, fill, error);
+  } catch (...) {
+    close(fd);
+    throw;
+  }
+  if (!filled) {
     close(fd);
     return false;
   }
@@ -61,8 +91,15 @@ bool WriteInPlace(const std::filesystem::path& path, std::string_view bytes, std
 
 }  // namespace
 
-bool WriteFileReplacing(const std::filesystem::path& requested, std::string_view bytes,
+bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes,
                         std::string& error) {
+  return WriteFileReplacingWith(
+      path, [bytes](const TFileWriter& write) { return write(bytes); }, error);
+}
+
+bool WriteFileReplacingWith(const std::filesystem::path& requested,
+                            const std::function<bool(const TFileWriter&)>& fill,
+                            std::string& error) {
   // A symbolic link stays a link: the file it points to is the one replaced.
   std::filesystem::path path = requested;
   std::error_code ec;
@@ -76,7 +113,7 @@ bool WriteFileReplacing(const std::filesystem::path& requested, std::string_view
       error = std::strerror(EISDIR);
       return false;
     }
-    if (!S_ISREG(existing.st_mode)) return WriteInPlace(path, bytes, error);
+    if (!S_ISREG(existing.st_mode)) return WriteInPlace(path, fill, error);
   }
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   // Built by appending: g++ 12 at -O2 warns falsely (-Wrestrict) on "." + string.
@@ -99,7 +136,19 @@ bool WriteFileReplacing(const std::filesystem::path& requested, std::string_view
   struct stat st {};
   const mode_t mode = stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : FileModeFromUmask();
   if (fchmod(fd, mode) != 0) return fail();
-  if (!WriteAll(fd, bytes)) return fail();
+  bool filled = false;
+  try {
+    filled = Fill(fd, fill, error);
+  } catch (...) {
+    close(fd);
+    unlink(tmpl.c_str());
+    throw;
+  }
+  if (!filled) {
+    close(fd);
+    unlink(tmpl.c_str());
+    return false;
+  }
   if (fsync(fd) != 0) return fail();
   if (close(fd) != 0) {
     error = Reason();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,16 @@
 // pipe that nobody reads fails at once instead of waiting for a reader.
 bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes,
                         std::string& error);
+
+// The same for content made while it is written: fill hands the bytes to its
+// writer in as many pieces as it likes and returns true when all are written.
+// A writer that fails returns false (error then holds the reason) and fill
+// should stop; fill returning false by itself fails with "Operation canceled".
+// Should fill raise, the temporary file is removed and the error passes on.
+using TFileWriter = std::function<bool(std::string_view piece)>;
+bool WriteFileReplacingWith(const std::filesystem::path& path,
+                            const std::function<bool(const TFileWriter&)>& fill,
+                            std::string& error);
 
 // Reads a whole file; on failure returns false with the operating system's
 // reason. Anything but a regular file (a folder, a pipe, a device such as

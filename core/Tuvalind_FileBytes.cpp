@@ -1,0 +1,169 @@
+// The model file's document bytes, read in pieces and deciphered ahead.
+#include "Tuvalind_FileBytes.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "M_Xml.h"
+#include "R_SafeFile.h"
+#include "R_TextCodec.h"
+
+namespace {
+
+constexpr size_t kPieceBytes = 1 << 20;
+// Bytes of the previous piece kept before the current one.
+constexpr size_t kKeep = 2;
+
+// Names as the XML reader takes them: a letter or "_", then letters, digits,
+// "_", "." and "-".
+constexpr bool NameStart(int c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+constexpr bool NamePart(int c) {
+  return NameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+}
+
+}  // namespace
+
+TDocumentBytes::TDocumentBytes(int fd, TBlowfishCfb8* cipher, int64_t size,
+                               const TFileProgress& progress)
+    : Fd(fd),
+      Cipher(cipher),
+      Size(size),
+      Progress(progress),
+      Buf(new char[kKeep + kPieceBytes]),
+      NextBuf(new char[kKeep + kPieceBytes]),
+      Begin(kKeep),
+      Cur(kKeep),
+      End(kKeep) {
+  // A file of one piece has nothing to decipher ahead.
+  if (cipher && size > static_cast<int64_t>(kPieceBytes)) Ahead.emplace(*cipher);
+}
+
+bool TDocumentBytes::Rewind() {
+  if (Ahead) Ahead->Finish();
+  return lseek(Fd, 0, SEEK_SET) == 0;
+}
+
+void TDocumentBytes::Restart() {
+  if (Ahead) Ahead->Finish();
+  Begin = Cur = End = kKeep;
+  Primed = false;
+  AtEnd = false;
+}
+
+bool TDocumentBytes::SkipName(std::string_view name) {
+  const size_t n = name.size();
+  if (End - Cur <= n || std::memcmp(Buf.get() + Cur, name.data(), n) != 0 ||
+      NamePart(static_cast<unsigned char>(Buf[Cur + n])))
+    return false;
+  Cur += n;
+  return true;
+}
+
+size_t TDocumentBytes::ReadPiece(char* to) {
+  size_t got = 0;
+  while (got < kPieceBytes) {
+    const long n = ReadSome(Fd, to + got, kPieceBytes - got);
+    if (n < 0) {
+      if (FileError.empty()) FileError = std::strerror(errno);
+      break;
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return got;
+}
+
+// The next piece becomes the current one, its first bytes preceded by the
+// last two of the piece before (the parser steps back over at most two);
+// with the cipher, the piece after it is read and deciphered ahead while
+// the parser works.
+bool TDocumentBytes::Refill() {
+  if (AtEnd) return false;
+  auto* const next = reinterpret_cast<uint8_t*>(NextBuf.get() + kKeep);
+  if (!Primed) {
+    Primed = true;
+    NextGot = ReadPiece(NextBuf.get() + kKeep);
+    if (Ahead) Ahead->Start(next, NextGot);
+  }
+  if (Ahead)
+    Ahead->Finish();
+  else if (Cipher)
+    Cipher->Decipher(next, NextGot);
+  const size_t keep = std::min<size_t>(kKeep, End - Begin);
+  std::memcpy(NextBuf.get() + kKeep - keep, Buf.get() + End - keep, keep);
+  Buf.swap(NextBuf);
+  Begin = kKeep - keep;
+  Cur = kKeep;
+  End = kKeep + NextGot;
+  const size_t got = NextGot;
+  Done += static_cast<int64_t>(got);
+  if (Progress && got > 0) Progress(std::min(Done, Size), Size);
+  if (got == 0) {
+    AtEnd = true;
+    return false;
+  }
+  NextGot = ReadPiece(NextBuf.get() + kKeep);
+  if (Ahead && NextGot > 0)
+    Ahead->Start(reinterpret_cast<uint8_t*>(NextBuf.get() + kKeep), NextGot);
+  return true;
+}
+
+void TDocumentBytes::ReadName(std::string& name) {
+  name.clear();
+  int c = NextNonSpace();
+  if (c < 0) return;
+  if (!NameStart(c)) {
+    Back();
+    return;
+  }
+  // Mostly the whole name lies in the buffer.
+  size_t i = Cur;
+  while (i < End && NamePart(static_cast<unsigned char>(Buf[i]))) ++i;
+  if (i < End) {
+    name.assign(Buf.get() + Cur - 1, i - Cur + 1);
+    Cur = i;
+    return;
+  }
+  do {
+    name += static_cast<char>(c);
+    c = Get();
+  } while (c >= 0 && NamePart(c));
+  if (c >= 0) Back();
+}
+
+// value == nullptr: the value is only passed over.
+void TDocumentBytes::ReadValue(std::string* value) {
+  if (value) value->clear();
+  for (;;) {
+    const char* p = Buf.get();
+    size_t i = Cur;
+    while (i < End) {
+      const char c = p[i];
+      if (c == '\0' || c == '"' || c == '<' || c == '>' || c == '\r' || c == '\n') {
+        if (value) value->append(p + Cur, i - Cur);
+        if (c != '\r' && c != '\n') {
+          Cur = i;
+          goto done;
+        }
+        Cur = i + 1;  // a raw line break inside a value is dropped
+      }
+      ++i;
+    }
+    if (value) value->append(p + Cur, End - Cur);
+    Cur = End;
+    if (!Refill()) break;
+  }
+done:
+  if (!value) return;
+  if (!IsValidUtf8(*value)) {
+    std::string fixed;
+    size_t pos = 0;
+    while (pos < value->size()) AppendUtf8(fixed, NextUtf8(*value, pos));
+    value->swap(fixed);
+  }
+  if (value->find('&') != std::string::npos) *value = DecodeEntities(*value);
+}

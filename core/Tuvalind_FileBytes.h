@@ -1,0 +1,74 @@
+// The bytes of a model file's document as its reader takes them: read in
+// pieces of 1 MiB, deciphered (the next piece on the second core while the
+// current one is read), handed out one by one or as the XML document
+// reader's names and values.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "R_Blowfish.h"
+#include "R_BlowfishAhead.h"
+#include "Tuvalind_File.h"
+
+class TDocumentBytes {
+ public:
+  // fd: the open file, read from its start; cipher: null for a plain file;
+  // size: the file's size, for progress.
+  TDocumentBytes(int fd, TBlowfishCfb8* cipher, int64_t size, const TFileProgress& progress);
+
+  // Back to the file's start (the caller then starts the cipher afresh);
+  // false when the file cannot be rewound.
+  bool Rewind();
+  // Starts handing out the bytes from the start of the file.
+  void Restart();
+
+  int Get() {
+    if (Cur < End) return static_cast<unsigned char>(Buf[Cur++]);
+    return Refill() ? static_cast<unsigned char>(Buf[Cur++]) : -1;
+  }
+  // Steps back over the byte taken last (at most twice in a row).
+  void Back() { --Cur; }
+  // Passes over whitespace (space, CR, LF; not TAB) and takes the next byte.
+  int NextNonSpace() {
+    for (;;) {
+      const int c = Get();
+      if (c != ' ' && c != '\r' && c != '\n') return c;
+    }
+  }
+  // A name after optional whitespace: a letter or "_", then letters, digits,
+  // "_", "." and "-"; empty when none follows.
+  void ReadName(std::string& name);
+  // When the next bytes are exactly name and no further name byte, passes
+  // over them and returns true; otherwise takes nothing.
+  bool SkipName(std::string_view name);
+  // A value up to NUL, quote, "<" or ">", raw line breaks dropped, made
+  // valid UTF-8 and its references decoded; value null: passed over.
+  void ReadValue(std::string* value);
+
+  // The reason of a failed read of the file; empty when none failed.
+  const std::string& ReadError() const { return FileError; }
+
+ private:
+  bool Refill();
+  size_t ReadPiece(char* to);
+
+  int Fd;
+  TBlowfishCfb8* Cipher;
+  int64_t Size;
+  const TFileProgress& Progress;
+  // The current piece, from Buf[kKeep]; Buf[Begin .. End) holds bytes.
+  std::unique_ptr<char[]> Buf, NextBuf;
+  size_t Begin, Cur, End;
+  size_t NextGot = 0;
+  bool Primed = false;  // the first piece has been read
+  bool AtEnd = false;
+  // Declared after the buffers: it finishes the piece in work before they go.
+  std::optional<TDecipherAhead> Ahead;
+  int64_t Done = 0;
+  std::string FileError;
+};

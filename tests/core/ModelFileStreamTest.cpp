@@ -7,6 +7,7 @@
 #include <random>
 
 #include "ModelFileTreeReference.h"
+#include "ModelParts.h"
 #include "R_Blowfish.h"
 #include "R_Locale.h"
 #include "R_SafeFile.h"
@@ -53,13 +54,6 @@ class ModelFileStreamTest : public ::testing::Test {
 
   fs::path dir;
 };
-
-TMainPoint Station(const std::string& name, double y, double x, double h) {
-  TMainPoint p;
-  p.Name = name;
-  p.Coord = {y, x, h};
-  return p;
-}
 
 // Every entry kind with every optional element present and absent, names
 // that need escaping, references that point nowhere (written as empty names).

@@ -1,6 +1,5 @@
 // The command line's model-file verbs, run as the user runs them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <fstream>
 
 #include "CliRun.h"
+#include "TestCaseDir.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_FileKey.h"
 
@@ -18,13 +18,7 @@ namespace {
 
 class CliModelFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("tuva-cli-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
+  void SetUp() override { dir = FreshTestCaseDir(); }
   void TearDown() override { fs::remove_all(dir); }
 
   std::string Path(const std::string& name) const { return (dir / name).string(); }

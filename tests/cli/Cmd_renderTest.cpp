@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CliRun.h"
+#include "TestCaseDir.h"
 
 namespace {
 
@@ -17,13 +18,7 @@ const std::string kSample = std::string(TUVA_SAMPLES_DIR) + "/mietusia-wyznia.ro
 
 class RenderCliTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          (std::string("tuva_cli_render_") +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
+  void SetUp() override { Dir = FreshTestCaseDir(); }
   void TearDown() override { fs::remove_all(Dir); }
 
   // Runs the verb, its exit status alone.

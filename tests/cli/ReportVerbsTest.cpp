@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CliRun.h"
+#include "TestCaseDir.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ namespace fs = std::filesystem;
 
 class ReportVerbs : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          ("tuva-report-verbs-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(Dir);
-  }
+  void SetUp() override { Dir = FreshTestCaseDir(); }
   void TearDown() override { fs::remove_all(Dir); }
 
   // Runs tuvalind-cli with the arguments under the locale `lang` (LC_ALL),

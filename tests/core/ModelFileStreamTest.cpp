@@ -11,7 +11,7 @@
 #include "R_Blowfish.h"
 #include "R_Locale.h"
 #include "R_SafeFile.h"
-#include "TestTempDir.h"
+#include "TestCaseDir.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_FileKey.h"
 
@@ -22,10 +22,7 @@ namespace {
 class ModelFileStreamTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir =
-        fs::path(TestTempDir()) /
-        ("stream-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir);
+    dir = FreshTestCaseDir();
     SetDecimalSeparator('.');
   }
   void TearDown() override { SetDecimalSeparator('.'); }

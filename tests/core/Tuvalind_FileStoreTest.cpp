@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "R_Blowfish.h"
 #include "R_Locale.h"
 #include "R_SafeFile.h"
+#include "TestCaseDir.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_FileKey.h"
 
@@ -25,11 +25,7 @@ const char kDecl[] = "<?xml version=\"1.0\"?>\r\n";
 class ModelFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("tuva-modelfile-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = FreshTestCaseDir();
     SetDecimalSeparator('.');
   }
   void TearDown() override {

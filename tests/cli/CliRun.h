@@ -24,8 +24,8 @@ inline std::string ReadAll(const std::string& path) {
   return s.str();
 }
 
-// A word quoted for the shell: the text in single quotes, each "'" in it
-// written as "'\\''".
+// A word quoted for the shell: the text in single quotes, each single quote
+// in it closed, escaped and opened again ('\'').
 inline std::string ShellQuoted(const std::string& s) {
   std::string q = "'";
   for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);

@@ -7,10 +7,11 @@
 #include <random>
 
 #include "ModelFileTreeReference.h"
+#include "ModelParts.h"
 #include "R_Blowfish.h"
 #include "R_Locale.h"
 #include "R_SafeFile.h"
-#include "TestTempDir.h"
+#include "TestCaseDir.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_FileKey.h"
 
@@ -21,10 +22,7 @@ namespace {
 class ModelFileStreamTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir =
-        fs::path(TestTempDir()) /
-        ("stream-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir);
+    dir = FreshTestCaseDir();
     SetDecimalSeparator('.');
   }
   void TearDown() override { SetDecimalSeparator('.'); }
@@ -53,13 +51,6 @@ class ModelFileStreamTest : public ::testing::Test {
 
   fs::path dir;
 };
-
-TMainPoint Station(const std::string& name, double y, double x, double h) {
-  TMainPoint p;
-  p.Name = name;
-  p.Coord = {y, x, h};
-  return p;
-}
 
 // Every entry kind with every optional element present and absent, names
 // that need escaping, references that point nowhere (written as empty names).

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -24,6 +25,24 @@ constexpr bool NameStart(int c) {
 constexpr bool NamePart(int c) {
   return NameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
 }
+
+// What each byte is to a value, looked up once per byte: most values are
+// plain ASCII without references, and those need neither the UTF-8 repair
+// nor the decoding of references afterwards.
+enum TValueByte : uint8_t { vPlain, vStop, vBreak, vHigh, vAmp };
+constexpr std::array<uint8_t, 256> kValueByte = [] {
+  std::array<uint8_t, 256> t{};
+  for (int c = 0x80; c < 256; ++c) t[c] = vHigh;
+  t['\0'] = t['"'] = t['<'] = t['>'] = vStop;
+  t['\r'] = t['\n'] = vBreak;
+  t['&'] = vAmp;
+  return t;
+}();
+constexpr std::array<bool, 256> kNamePart = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 256; ++c) t[c] = NamePart(c);
+  return t;
+}();
 
 }  // namespace
 
@@ -57,7 +76,7 @@ void TDocumentBytes::Restart() {
 bool TDocumentBytes::SkipName(std::string_view name) {
   const size_t n = name.size();
   if (End - Cur <= n || std::memcmp(Buf.get() + Cur, name.data(), n) != 0 ||
-      NamePart(static_cast<unsigned char>(Buf[Cur + n])))
+      kNamePart[static_cast<unsigned char>(Buf[Cur + n])])
     return false;
   Cur += n;
   return true;
@@ -122,7 +141,7 @@ void TDocumentBytes::ReadName(std::string& name) {
   }
   // Mostly the whole name lies in the buffer.
   size_t i = Cur;
-  while (i < End && NamePart(static_cast<unsigned char>(Buf[i]))) ++i;
+  while (i < End && kNamePart[static_cast<unsigned char>(Buf[i])]) ++i;
   if (i < End) {
     name.assign(Buf.get() + Cur - 1, i - Cur + 1);
     Cur = i;
@@ -138,19 +157,28 @@ void TDocumentBytes::ReadName(std::string& name) {
 // value == nullptr: the value is only passed over.
 void TDocumentBytes::ReadValue(std::string* value) {
   if (value) value->clear();
+  bool high = false, amp = false;
   for (;;) {
     const char* p = Buf.get();
     size_t i = Cur;
     while (i < End) {
-      const char c = p[i];
-      if (c == '\0' || c == '"' || c == '<' || c == '>' || c == '\r' || c == '\n') {
-        if (value) value->append(p + Cur, i - Cur);
-        if (c != '\r' && c != '\n') {
-          Cur = i;
-          goto done;
-        }
-        Cur = i + 1;  // a raw line break inside a value is dropped
+      const uint8_t kind = kValueByte[static_cast<unsigned char>(p[i])];
+      if (kind == vPlain) {
+        ++i;
+        continue;
       }
+      if (kind == vStop) {
+        if (value) value->append(p + Cur, i - Cur);
+        Cur = i;
+        goto done;
+      }
+      if (kind == vBreak) {
+        // A raw line break inside a value is dropped.
+        if (value) value->append(p + Cur, i - Cur);
+        Cur = i + 1;
+      }
+      high |= kind == vHigh;
+      amp |= kind == vAmp;
       ++i;
     }
     if (value) value->append(p + Cur, End - Cur);
@@ -159,11 +187,11 @@ void TDocumentBytes::ReadValue(std::string* value) {
   }
 done:
   if (!value) return;
-  if (!IsValidUtf8(*value)) {
+  if (high && !IsValidUtf8(*value)) {
     std::string fixed;
     size_t pos = 0;
     while (pos < value->size()) AppendUtf8(fixed, NextUtf8(*value, pos));
     value->swap(fixed);
   }
-  if (value->find('&') != std::string::npos) *value = DecodeEntities(*value);
+  if (amp) *value = DecodeEntities(*value);
 }

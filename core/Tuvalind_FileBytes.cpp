@@ -97,9 +97,10 @@ size_t TDocumentBytes::ReadPiece(char* to) {
 }
 
 // The next piece becomes the current one, its first bytes preceded by the
-// last two of the piece before (the parser steps back over at most two);
-// with the cipher, the piece after it is read and deciphered ahead while
-// the parser works.
+// last two of the piece before (the parser steps back over at most two).
+// The piece after it is read into the place of the one just parsed while
+// the next one may still be in work, and is then deciphered ahead while the
+// parser works: the second core need not wait for the reading.
 bool TDocumentBytes::Refill() {
   if (AtEnd) return false;
   auto* const next = reinterpret_cast<uint8_t*>(NextBuf.get() + kKeep);
@@ -108,24 +109,24 @@ bool TDocumentBytes::Refill() {
     NextGot = ReadPiece(NextBuf.get() + kKeep);
     if (Ahead) Ahead->Start(next, NextGot);
   }
+  const size_t keep = std::min<size_t>(kKeep, End - Begin);
+  std::memcpy(NextBuf.get() + kKeep - keep, Buf.get() + End - keep, keep);
+  const size_t got = NextGot;
+  NextGot = got > 0 ? ReadPiece(Buf.get() + kKeep) : 0;
   if (Ahead)
     Ahead->Finish();
   else if (Cipher)
-    Cipher->Decipher(next, NextGot);
-  const size_t keep = std::min<size_t>(kKeep, End - Begin);
-  std::memcpy(NextBuf.get() + kKeep - keep, Buf.get() + End - keep, keep);
+    Cipher->Decipher(next, got);
   Buf.swap(NextBuf);
   Begin = kKeep - keep;
   Cur = kKeep;
-  End = kKeep + NextGot;
-  const size_t got = NextGot;
+  End = kKeep + got;
   Done += static_cast<int64_t>(got);
   if (Progress && got > 0) Progress(std::min(Done, Size), Size);
   if (got == 0) {
     AtEnd = true;
     return false;
   }
-  NextGot = ReadPiece(NextBuf.get() + kKeep);
   if (Ahead && NextGot > 0)
     Ahead->Start(reinterpret_cast<uint8_t*>(NextBuf.get() + kKeep), NextGot);
   return true;

@@ -200,6 +200,22 @@ TEST_F(ModelFileStreamTest, LoadAgreesWithTheTreeOnDamagedDocuments) {
   EXPECT_EQ(Compare(large), "");
 }
 
+// A document of several of the reader's pieces: each piece is read while the
+// one before it is still being deciphered, and a long value with characters
+// of several bytes and references runs over the pieces' edges, which the
+// shifts move to other bytes of it.
+TEST_F(ModelFileStreamTest, LoadAgreesWithTheTreeOverSeveralPieces) {
+  TTuvaFile f = LargeModel(VariedModel());
+  f.Info.clear();
+  while (f.Info.size() < (2u << 20) + 4096) f.Info += "řádek & <b> € ";
+  const std::string document = ModelTextByTree(f);
+  for (const size_t shift : {0, 3}) {
+    std::string d = document;
+    d.insert(d.find("<Tuvalind>"), shift, ' ');
+    EXPECT_EQ(Compare(d), "") << "shift " << shift;
+  }
+}
+
 TEST_F(ModelFileStreamTest, FileAndKeyFailuresAgree) {
   EXPECT_EQ(LoadDifference((dir / "missing.3rk").string(), kTuvaFileKey), "");
   EXPECT_EQ(LoadDifference(dir.string(), kTuvaFileKey), "");

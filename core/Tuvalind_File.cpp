@@ -81,8 +81,8 @@ TElements TTuvaFile::MakeElements() const {
     e.ElementType = etMainLine;
     e.P1 = MainPoints[l.A].Coord;
     e.P2 = MainPoints[l.B].Coord;
-    e.Origin = e.P1 + TMapCoordF3d{(e.P2.Y - e.P1.Y) / 2, (e.P2.X - e.P1.X) / 2,
-                                   (e.P2.H - e.P1.H) / 2};
+    e.Origin =
+        e.P1 + TMapCoordF3d{(e.P2.Y - e.P1.Y) / 2, (e.P2.X - e.P1.X) / 2, (e.P2.H - e.P1.H) / 2};
     e.Style = l.Style;
     e.Section = l.Section;
   }

@@ -17,8 +17,8 @@
 #include <optional>
 
 #include "M_Xml.h"
-#include "R_ColorNumber.h"
 #include "R_Blowfish.h"
+#include "R_ColorNumber.h"
 #include "R_NameIndex.h"
 #include "R_SafeFile.h"
 #include "R_TextCase.h"

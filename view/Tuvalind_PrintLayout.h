@@ -16,7 +16,7 @@ struct TPrintRequest {
 };
 
 struct TPrintLayout {
-  double Scale = 0;                   // N of 1 : N
+  double Scale = 0;  // N of 1 : N
   double PageWidthMm = 0, PageHeightMm = 0;
   int PageWidth = 0, PageHeight = 0;  // canvas units, rounded up
   // The drawing area with the view centred in it, and the title block.

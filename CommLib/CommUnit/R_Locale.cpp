@@ -50,7 +50,9 @@ char DecimalSeparatorFromEnvironment() {
   return SeparatorByLanguage(name);
 }
 
-void InitDecimalSeparatorFromEnvironment() { SetDecimalSeparator(DecimalSeparatorFromEnvironment()); }
+void InitDecimalSeparatorFromEnvironment() {
+  SetDecimalSeparator(DecimalSeparatorFromEnvironment());
+}
 
 std::string FormatFixed(double v, int decimals, int intDigits) {
   if (!std::isfinite(v)) return std::isnan(v) ? "NaN" : (v > 0 ? "INF" : "-INF");

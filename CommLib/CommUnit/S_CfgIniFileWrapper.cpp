@@ -32,13 +32,11 @@ void TcfgIniFileWrapper::WriteInteger(std::string_view Section, std::string_view
   FCfgStorage.WriteInteger(Section, Ident, Value);
 }
 
-bool TcfgIniFileWrapper::ReadBool(std::string_view Section, std::string_view Ident,
-                                  bool Default) {
+bool TcfgIniFileWrapper::ReadBool(std::string_view Section, std::string_view Ident, bool Default) {
   return FCfgStorage.ReadBoolean(Section, Ident, Default);
 }
 
-void TcfgIniFileWrapper::WriteBool(std::string_view Section, std::string_view Ident,
-                                   bool Value) {
+void TcfgIniFileWrapper::WriteBool(std::string_view Section, std::string_view Ident, bool Value) {
   FCfgStorage.WriteBoolean(Section, Ident, Value);
 }
 

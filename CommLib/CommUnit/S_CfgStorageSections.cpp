@@ -79,8 +79,7 @@ void TCfgStorage::GetSection(std::string_view SectionName, std::vector<std::stri
 }
 
 std::vector<std::string> TCfgStorage::GetSubSections(std::string_view SectionName,
-                                                     std::string_view Prefix,
-                                                     bool Recurse) const {
+                                                     std::string_view Prefix, bool Recurse) const {
   std::vector<std::string> result;
   const std::string start = std::string(SectionName) + "\\";
   std::string_view previous;

@@ -76,8 +76,8 @@ TSyntheticCaveCounts WriteSyntheticCave(std::ostream& out, const TSyntheticCaveP
     const double len = 2 + unit(rng) * 12;
     const double slope = (unit(rng) - 0.55) * 0.9;
     const TPos& f = pos[from];
-    pos[i] = {f.Y + std::sin(dir) * len * std::cos(slope), f.X + std::cos(dir) * len * std::cos(slope),
-              f.H + std::sin(slope) * len};
+    pos[i] = {f.Y + std::sin(dir) * len * std::cos(slope),
+              f.X + std::cos(dir) * len * std::cos(slope), f.H + std::sin(slope) * len};
     parent[i] = from;
     branch[i] = b;
     heading[i] = dir;

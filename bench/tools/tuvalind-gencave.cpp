@@ -43,9 +43,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: write failed\n", argv[1]);
     return 1;
   }
-  std::printf("stations: %lld\nshots: %lld\nsections: %lld\nareas: %lld\npolylines: %lld\nvertices: %lld\n",
-              static_cast<long long>(c.Stations), static_cast<long long>(c.Shots),
-              static_cast<long long>(c.Sections), static_cast<long long>(c.Areas),
-              static_cast<long long>(c.Polylines), static_cast<long long>(c.Vertices));
+  std::printf(
+      "stations: %lld\nshots: %lld\nsections: %lld\nareas: %lld\npolylines: %lld\nvertices: %lld\n",
+      static_cast<long long>(c.Stations), static_cast<long long>(c.Shots),
+      static_cast<long long>(c.Sections), static_cast<long long>(c.Areas),
+      static_cast<long long>(c.Polylines), static_cast<long long>(c.Vertices));
   return 0;
 }

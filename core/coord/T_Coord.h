@@ -26,9 +26,7 @@ struct TMapCoordF {
   static TMapCoordF Make(double aY, double aX) { return {aY, aX}; }
   static TMapCoordF Make(TPointF p) { return {p.Y, p.X}; }
 
-  bool IsNull() const {
-    return std::fabs(Y) < CoordEqualLimit && std::fabs(X) < CoordEqualLimit;
-  }
+  bool IsNull() const { return std::fabs(Y) < CoordEqualLimit && std::fabs(X) < CoordEqualLimit; }
   bool NotNull() const { return !IsNull(); }
   void Null() { Y = X = 0; }
   TMapCoordF Scale(double k) const { return {Y * k, X * k}; }

@@ -7,7 +7,9 @@
 
 namespace {
 
-TTuvaProjection View(double hor, double vert, double zoom = 1) { return {{0, 0, 0}, zoom, hor, vert}; }
+TTuvaProjection View(double hor, double vert, double zoom = 1) {
+  return {{0, 0, 0}, zoom, hor, vert};
+}
 
 TEST(NavigationTest, DragTurnsFourPixelsPerDegreeAndWraps) {
   struct {
@@ -15,12 +17,12 @@ TEST(NavigationTest, DragTurnsFourPixelsPerDegreeAndWraps) {
     TPointF From, To;
     double WantHor, WantVert;
   } cases[] = {
-      {359.5, 0, {100, 100}, {96, 100}, 0.5, 0},       // left raises Hor across 360
-      {0.25, 0, {100, 100}, {104, 100}, 359.25, 0},    // right lowers Hor below 0
-      {10, 0, {100, 100}, {100, 140}, 10, 10},         // down raises Vert
-      {10, 85, {100, 100}, {100, 140}, 10, 90},        // limited at 90
-      {10, 0, {100, 1000}, {100, 0}, 10, -90},         // a long drag upwards stops at -90
-      {0, 0, {0, 0}, {-1440, 0}, 0, 0},                // a full turn leaves 0, never 360
+      {359.5, 0, {100, 100}, {96, 100}, 0.5, 0},     // left raises Hor across 360
+      {0.25, 0, {100, 100}, {104, 100}, 359.25, 0},  // right lowers Hor below 0
+      {10, 0, {100, 100}, {100, 140}, 10, 10},       // down raises Vert
+      {10, 85, {100, 100}, {100, 140}, 10, 90},      // limited at 90
+      {10, 0, {100, 1000}, {100, 0}, 10, -90},       // a long drag upwards stops at -90
+      {0, 0, {0, 0}, {-1440, 0}, 0, 0},              // a full turn leaves 0, never 360
   };
   for (const auto& c : cases) {
     TTuvaProjection p = View(c.Hor, c.Vert);

@@ -30,9 +30,9 @@ TEST_F(StatusLineTest, FormatGroupedRoundsAndGroups) {
       {999, 0, "999", "999"},
       {1000, 0, "1 000", "1 000"},
       {-100, 0, "-100", "-100"},
-      {0.125, 2, "0,12", "0.12"},       // ties go to the even neighbour
+      {0.125, 2, "0,12", "0.12"},  // ties go to the even neighbour
       {0.375, 2, "0,38", "0.38"},
-      {-0.001, 2, "0", "0"},            // no minus on a value that rounds to zero
+      {-0.001, 2, "0", "0"},  // no minus on a value that rounds to zero
       {2.5, 0, "2", "2"},
       {1234567890123, 0, "1 234 567 890 123", "1 234 567 890 123"},
       {123456789012345, 0, "123 456 789 012 345", "123 456 789 012 345"},  // four spaces at most

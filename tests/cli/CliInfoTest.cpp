@@ -79,13 +79,12 @@ TEST(CliInfo, SurvexFilesAreReadAndTheirErrorsNamed) {
 
 TEST(CliInfo, UsageErrors) {
   const std::string rot = WriteTemp("ok.rot", "# INFO\n");
-  const std::vector<std::vector<std::string>> cases = {
-      {},
-      {"info"},
-      {"info", rot, rot},
-      {"nosuchverb", rot},
-      {"info", WriteTemp("x.txt", "")},
-      {"info", TestTempDir() + "noextension"}};
+  const std::vector<std::vector<std::string>> cases = {{},
+                                                       {"info"},
+                                                       {"info", rot, rot},
+                                                       {"nosuchverb", rot},
+                                                       {"info", WriteTemp("x.txt", "")},
+                                                       {"info", TestTempDir() + "noextension"}};
   for (const auto& args : cases) {
     const TRun r = RunCli(args);
     EXPECT_EQ(r.Status, 2) << args.size();

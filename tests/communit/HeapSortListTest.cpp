@@ -73,8 +73,7 @@ TEST(HeapSortList, IndexOfNameFindsEveryItemOfListsOfAnySize) {
   for (int n = 0; n <= 40; ++n) {
     THeapSortList list;
     for (int i = n - 1; i >= 0; --i) list.Add("n" + std::to_string(100 + i) + "=v");
-    for (int i = 0; i < n; ++i)
-      EXPECT_EQ(list.IndexOfName("N" + std::to_string(100 + i)), i) << n;
+    for (int i = 0; i < n; ++i) EXPECT_EQ(list.IndexOfName("N" + std::to_string(100 + i)), i) << n;
     EXPECT_EQ(list.IndexOfName("n099"), -1);
     EXPECT_EQ(list.IndexOfName("n1000"), -1);
     EXPECT_EQ(list.IndexOfName("z"), -1);

@@ -105,8 +105,11 @@ TEST_F(HTMLText, FontSizesAboveTheLargestAreTakenAsIt) {
     const char* Size;
     int Baseline;
     float Drawn;
-  } cases[] = {{"20", 124, 20}, {"1000", 1300, 1000}, {"1001", 1300, 1000},
-               {"1000050000", 1300, 1000}, {"2147483647", 1300, 1000}};
+  } cases[] = {{"20", 124, 20},
+               {"1000", 1300, 1000},
+               {"1001", 1300, 1000},
+               {"1000050000", 1300, 1000},
+               {"2147483647", 1300, 1000}};
   for (const auto& c : cases) {
     Rect = {0, 100, 600, 1000};
     const auto drawn = Draw(std::string("a<br><font size=") + c.Size + ">B</font>");

@@ -16,8 +16,8 @@ TEST(SurveyGeometry, NormalizeAngle) {
     double in, out;
   };
   const Case cases[] = {
-      {TwoPi, 0},         {-0.5, TwoPi - 0.5},   {TwoPi - 5e-9, 0}, {4e-9, 0},
-      {1.0, 1.0},         {3 * TwoPi + 1, 1.0},  {-TwoPi, 0},
+      {TwoPi, 0}, {-0.5, TwoPi - 0.5},  {TwoPi - 5e-9, 0}, {4e-9, 0},
+      {1.0, 1.0}, {3 * TwoPi + 1, 1.0}, {-TwoPi, 0},
   };
   for (const Case& c : cases) EXPECT_NEAR(NormalizeAngle(c.in), c.out, 1e-12) << c.in;
 }
@@ -46,8 +46,9 @@ TEST(SurveyGeometry, DirectionAngleTurnsFromSouthThroughWest) {
 TEST(SurveyGeometry, VertexAngleWithCoincidingPoints) {
   const float a = VertexAngle({0, 0}, {0, 0}, {1, 1}, true);
   EXPECT_TRUE(a == 0.0f || a == 6.2831855f);
-  EXPECT_FLOAT_EQ(VertexAngle({0, 1}, {0, 0}, {1, 0}, false) + VertexAngle({0, 1}, {0, 0}, {1, 0}, true),
-                  2 * M_PI);
+  EXPECT_FLOAT_EQ(
+      VertexAngle({0, 1}, {0, 0}, {1, 0}, false) + VertexAngle({0, 1}, {0, 0}, {1, 0}, true),
+      2 * M_PI);
 }
 
 TEST(SurveyGeometry, InclinationAndLerp) {

@@ -10,7 +10,7 @@ using namespace std::string_literals;
 TEST(TextCodec, Cp1250RoundTripOfCzechLetters) {
   const std::string czech = "Příliš žluťoučký kůň úpěl ďábelské ódy";
   const std::string bytes = Utf8ToCp1250(czech);
-  EXPECT_EQ(bytes.size(), 38u);  // one byte a letter
+  EXPECT_EQ(bytes.size(), 38u);                           // one byte a letter
   EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xF8);  // ř
   EXPECT_EQ(Cp1250ToUtf8(bytes), czech);
   EXPECT_EQ(Utf8ToCp1250("€ 日"), "\x80 ?");
@@ -26,15 +26,19 @@ TEST(TextCodec, DecodeTextBytesByMarkAndValidity) {
   };
   const Case cases[] = {
       {"abc", "abc"},
-      {"\xEF\xBB\xBF" "k\xC5\xAF\xC5\x88", "kůň"},
-      {"k\xF9\xF2", "kůň"},                    // not UTF-8: Windows-1250
-      {"\xFF\xFEk\x00o\x01"s, "ků"},            // UTF-16 LE
-      {"\xFE\xFF\x00k\x01o"s, "ků"},            // UTF-16 BE
+      {"\xEF\xBB\xBF"
+       "k\xC5\xAF\xC5\x88",
+       "kůň"},
+      {"k\xF9\xF2", "kůň"},                               // not UTF-8: Windows-1250
+      {"\xFF\xFEk\x00o\x01"s, "ků"},                      // UTF-16 LE
+      {"\xFE\xFF\x00k\x01o"s, "ků"},                      // UTF-16 BE
       {"\xFF\xFE\x3D\xD8\x00\xDE"s, "\xF0\x9F\x98\x80"},  // surrogate pair
-      {"\xFF\xFE\x00\xD8"s, "\xEF\xBF\xBD"},    // lone surrogate
+      {"\xFF\xFE\x00\xD8"s, "\xEF\xBF\xBD"},              // lone surrogate
       {"", ""},
       // A UTF-8 mark keeps the text UTF-8 even around a stray invalid byte.
-      {"\xEF\xBB\xBF" "k\xC5\xAF\xF9", "ků\xEF\xBF\xBD"},
+      {"\xEF\xBB\xBF"
+       "k\xC5\xAF\xF9",
+       "ků\xEF\xBF\xBD"},
   };
   for (const Case& c : cases) EXPECT_EQ(DecodeTextBytes(c.bytes), c.text) << c.bytes;
 }
@@ -78,13 +82,12 @@ TEST(Locale, FixedFormatPadsTheIntegerDigits) {
     const char* text;
   };
   const Case cases[] = {
-      {5, 0, 3, "005"},      {209, 0, 3, "209"},    {1234, 0, 3, "1234"},
-      {12.5, 1, 2, "12.5"},  {0, 1, 2, "00.0"},     {100, 1, 2, "100.0"},
+      {5, 0, 3, "005"},       {209, 0, 3, "209"},    {1234, 0, 3, "1234"},
+      {12.5, 1, 2, "12.5"},   {0, 1, 2, "00.0"},     {100, 1, 2, "100.0"},
       {-5.04, 1, 2, "-05.0"}, {-0.01, 1, 2, "00.0"}, {9.96, 1, 2, "10.0"},
   };
   SetDecimalSeparator('.');
-  for (const Case& c : cases)
-    EXPECT_EQ(FormatFixed(c.v, c.decimals, c.intDigits), c.text) << c.v;
+  for (const Case& c : cases) EXPECT_EQ(FormatFixed(c.v, c.decimals, c.intDigits), c.text) << c.v;
   SetDecimalSeparator(',');
   EXPECT_EQ(FormatFixed(7.26, 1, 2), "07,3");
   SetDecimalSeparator('.');

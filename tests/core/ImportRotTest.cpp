@@ -261,18 +261,47 @@ TEST(ImportRot, ManyStationsAndShotsResolveToTheirOwnIndices) {
 // station of its name: names eight bytes long and longer, differing in their
 // last byte or beyond A–Z, with a zero byte inside, in any letter case.
 TEST(ImportRot, ReferencesFindTheirStationNearOrFar) {
-  const std::vector<std::string> stations = {
-      "ABCDEFGH", "ABCDEFGI", "ABCDEFGHI", "ABCDEFGHJ", std::string("x\0y", 3),
-      std::string("x\0z", 3), "Kůň1", "KŮŇ1", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8",
-      "Q", std::string("Q\0", 2)};
+  const std::vector<std::string> stations = {"ABCDEFGH",
+                                             "ABCDEFGI",
+                                             "ABCDEFGHI",
+                                             "ABCDEFGHJ",
+                                             std::string("x\0y", 3),
+                                             std::string("x\0z", 3),
+                                             "Kůň1",
+                                             "KŮŇ1",
+                                             "P1",
+                                             "P2",
+                                             "P3",
+                                             "P4",
+                                             "P5",
+                                             "P6",
+                                             "P7",
+                                             "P8",
+                                             "Q",
+                                             std::string("Q\0", 2)};
   const struct {
     std::string name;
     int station;
-  } refs[] = {{"abcdefgh", 0}, {"ABCDEFGi", 1}, {"abcdefghi", 2}, {"ABCDEFGHJ", 3},
-              {std::string("X\0Y", 3), 4}, {std::string("x\0z", 3), 5}, {"kůň1", 6},
-              {"KŮŇ1", 7}, {"p8", 15}, {"ABCDEFGH", 0}, {"p7", 14}, {"abcdefgi", 1},
-              {"P1", 8}, {"abcdefghj", 3}, {"p2", 9}, {"kŮŇ1", 7}, {"p3", 10}, {"P8", 15},
-              {std::string("q\0", 2), 17}, {"q", 16}};
+  } refs[] = {{"abcdefgh", 0},
+              {"ABCDEFGi", 1},
+              {"abcdefghi", 2},
+              {"ABCDEFGHJ", 3},
+              {std::string("X\0Y", 3), 4},
+              {std::string("x\0z", 3), 5},
+              {"kůň1", 6},
+              {"KŮŇ1", 7},
+              {"p8", 15},
+              {"ABCDEFGH", 0},
+              {"p7", 14},
+              {"abcdefgi", 1},
+              {"P1", 8},
+              {"abcdefghj", 3},
+              {"p2", 9},
+              {"kŮŇ1", 7},
+              {"p3", 10},
+              {"P8", 15},
+              {std::string("q\0", 2), 17},
+              {"q", 16}};
   std::string text = "# SOURADNICE\n";
   for (const std::string& name : stations) text += "\"" + name + "\" 1 2 3\n";
   text += "# VEKTORY\n";

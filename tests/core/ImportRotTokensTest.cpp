@@ -69,7 +69,7 @@ TEST(RotLines, NumbersSkipsAndEnd) {
 TEST(RotLines, DataLinesAhead) {
   const struct {
     const char* text;
-    int skip;  // lines taken with Next before counting
+    int skip;   // lines taken with Next before counting
     bool peek;  // AtEnd called before counting
     size_t minLength;
     size_t ahead;
@@ -160,8 +160,14 @@ TEST(RotNumbers, PlainDecimalsAgreeWithFromChars) {
 // A station coordinate is its number rounded to the millimetre; numbers of at
 // most three decimals skip the rounding, which must not change a single bit.
 TEST(RotNumbers, CoordinatesAreRoundedToTheMillimetre) {
-  std::vector<std::string> texts = {"0.0005", "0.0015", "-2.5e-3", "1e3", "999999999999.999",
-                                    "1000000000000.001", "4503599627370.4965", "\"1.23456\""};
+  std::vector<std::string> texts = {"0.0005",
+                                    "0.0015",
+                                    "-2.5e-3",
+                                    "1e3",
+                                    "999999999999.999",
+                                    "1000000000000.001",
+                                    "4503599627370.4965",
+                                    "\"1.23456\""};
   std::mt19937_64 random(1250);
   for (int i = 0; i < 200000; ++i) {
     const int digits = 1 + static_cast<int>(random() % 16);
@@ -186,8 +192,8 @@ TEST(RotNumbers, CoordinatesAreRoundedToTheMillimetre) {
 // gives, and leaves anything else to that general path untouched.
 TEST(RotNumbers, InPlaceAgreesWithTheTokenPath) {
   for (const char* text :
-       {"1.5 x", "  -2e3\t  y", "1.5\t z", "1.5\tx y", "\"3\" z", "+.5", "inf 1", "1e 2",
-        "1e999 3", "", "   ", "7", "7\t", "5.e1 q", "-", "1,5 2", "0x10", ". 1", "12abc"}) {
+       {"1.5 x", "  -2e3\t  y", "1.5\t z", "1.5\tx y", "\"3\" z", "+.5", "inf 1", "1e 2", "1e999 3",
+        "", "   ", "7", "7\t", "5.e1 q", "-", "1,5 2", "0x10", ". 1", "12abc"}) {
     std::string_view fast = text, slow = text;
     double inPlace = -99, parsed = -99;
     const bool took = TakeRotNumber(fast, inPlace);

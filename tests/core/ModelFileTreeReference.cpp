@@ -9,8 +9,8 @@
 #include <unordered_map>
 
 #include "M_Xml.h"
-#include "R_ColorNumber.h"
 #include "R_Blowfish.h"
+#include "R_ColorNumber.h"
 #include "R_SafeFile.h"
 #include "R_TextCase.h"
 #include "S_Stream.h"
@@ -205,7 +205,8 @@ class TModelReader {
       s.Name = ChildText(e, "Name");
       if (s.Name.empty()) return Entry("Unkown style", i, "name");
       uint32_t color = 0;
-      if (!ParseColorNumber(ChildText(e, "Color"), color, TColorDecimals::SignedOrUnsigned) || color == 0)
+      if (!ParseColorNumber(ChildText(e, "Color"), color, TColorDecimals::SignedOrUnsigned) ||
+          color == 0)
         return Entry("Unkown sltyle", i, "color");
       s.Color = color;
       int64_t v = 0;

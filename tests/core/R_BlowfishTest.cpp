@@ -102,8 +102,7 @@ TEST(BlowfishKey, LengthLimit) {
 TEST(BlowfishKey, NoKeyOfOneToFiftySixBytesIsRefused) {
   const std::string weak = "weak50582";
   blowfish_ctx ctx;
-  ASSERT_EQ(blowfish_set_key(&ctx, weak.size(), reinterpret_cast<const uint8_t*>(weak.data())),
-            0);
+  ASSERT_EQ(blowfish_set_key(&ctx, weak.size(), reinterpret_cast<const uint8_t*>(weak.data())), 0);
   std::vector<std::string> keys = {weak};
   std::mt19937 gen(7);
   for (size_t len = 1; len <= kBlowfishMaxKeyBytes; ++len) {
@@ -141,8 +140,8 @@ TEST(BlowfishCfb8, MatchesNettlesCfb8) {
   uint8_t iv[8] = {};
   blowfish_encrypt(&ctx, 8, iv, iv);
   std::vector<uint8_t> expected(plain.size());
-  cfb8_encrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(blowfish_encrypt), 8, iv,
-               plain.size(), expected.data(), plain.data());
+  cfb8_encrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(blowfish_encrypt), 8, iv, plain.size(),
+               expected.data(), plain.data());
   auto data = plain;
   TBlowfishCfb8(key).Encipher(data.data(), data.size());
   EXPECT_EQ(data, expected);

@@ -90,9 +90,9 @@ bool SameItems(const TCfgStorage& a, const TCfgStorage& b) {
     const std::string_view y = b.GetItems(j++);
     const size_t bar = x.find('|');
     if (bar != y.find('|')) return false;
-    if (bar == std::string_view::npos ? x != y
-                                      : !SameTextNoCase(x.substr(0, bar), y.substr(0, bar)) ||
-                                            x.substr(bar) != y.substr(bar))
+    if (bar == std::string_view::npos
+            ? x != y
+            : !SameTextNoCase(x.substr(0, bar), y.substr(0, bar)) || x.substr(bar) != y.substr(bar))
       return false;
   }
   return j == b.GetCount();

@@ -13,11 +13,11 @@ struct TCanvasCall {
   Kind What;
   TCanvasState State;  // attributes at the time of the call
   float Opacity = 1;
-  uint32_t Color = 0;               // Clear only
-  std::vector<TPointF> Points;      // Line (two points), Polygon, FillPolygon
-  TRectF Rect;                      // FillRect, Rect, Text
-  std::string Text;                 // Text
-  bool WordWrap = false;            // Text
+  uint32_t Color = 0;           // Clear only
+  std::vector<TPointF> Points;  // Line (two points), Polygon, FillPolygon
+  TRectF Rect;                  // FillRect, Rect, Text
+  std::string Text;             // Text
+  bool WordWrap = false;        // Text
   TTextAlign HAlign = TTextAlign::Leading, VAlign = TTextAlign::Leading;  // Text
 };
 

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -15,10 +16,10 @@
 #include "R_Messages.h"
 #include "TElidedLabel.h"
 #include "TQtCanvas.h"
+#include "Tuvalind_BandedPaint.h"
 #include "Tuvalind_FileKey.h"
 #include "Tuvalind_FileProgress.h"
 #include "Tuvalind_Library.h"
-#include "Tuvalind_Paint.h"
 #include "Tuvalind_PaintBox.h"
 #include "Tuvalind_Settings.h"
 #include "Tuvalind_StationTools.h"
@@ -66,7 +67,7 @@ void TTuvalindMainDlg::CreateControls() {
   layout->setSpacing(0);
 
   PaintBox = new TTuvaPaintBox(*this, client);
-  FCanvas = std::make_unique<TQtCanvas>(PaintBox);
+  FPainter = std::make_unique<TBandedPainter>();
   layout->addWidget(PaintBox, 1);
 
   StatusBar = new QWidget(client);
@@ -139,7 +140,7 @@ void TTuvalindMainDlg::RefreshModel() {
   setWindowTitle(QString::fromStdString(caption));
   FElements.clear();
   // The labels prepared for the previous model are of no further use.
-  FCanvas->ForgetTexts();
+  FPainter->ForgetTexts();
   StationTools->ModelChanged();
   FFile.Recalc();
   FElements = FFile.MakeElements();
@@ -187,15 +188,27 @@ void TTuvalindMainDlg::SaveSettings() {
   if (!error.empty()) MessageError(error);
 }
 
+const TQtCanvas& TTuvalindMainDlg::PaintCanvas() const { return FPainter->Canvas(); }
+
+// The frame is painted into a picture on every core and the picture shown.
 void TTuvalindMainDlg::PaintBoxPaint() {
-  TuvaPaint(*FCanvas, FElements, FBounds, FProj, FSettings);
-  StationTools->Paint(*FCanvas);
+  const QImage& frame =
+      FPainter->Paint(PaintBox->width(), PaintBox->height(), FElements, FBounds, FProj, FSettings);
+  if (frame.isNull()) return;
+  QPainter painter(PaintBox);
+  painter.drawImage(0, 0, frame);
+  TQtCanvas marks(&painter);
+  StationTools->Paint(marks);
 }
 
-void TTuvalindMainDlg::Repaint() { PaintBox->repaint(); }
+// The paint box repaints once the events already waiting are handled, so that
+// a frame slower than the timer or the mouse shows the newest view instead of
+// working through every step in between.
+void TTuvalindMainDlg::Repaint() { PaintBox->update(); }
 
 void TTuvalindMainDlg::UpdateStatus() {
-  FMouseLastInfo = TuvaPickPoint(*FCanvas, FMouseLastPos, FFile, FProj);
+  FMouseLastInfo =
+      TuvaPickPoint(PaintBox->width(), PaintBox->height(), FMouseLastPos, FFile, FProj);
   std::string text = StatusText(FProj, FSettings, FFile, FMouseLastInfo);
   if (const std::string row = StationTools->StatusRow(FMouseLastInfo); !row.empty())
     text += "\n" + row;

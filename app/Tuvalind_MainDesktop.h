@@ -21,6 +21,7 @@ class TElidedLabel;
 class QMenu;
 class QTimer;
 class QWidget;
+class TBandedPainter;
 class TQtCanvas;
 class TTuvaPaintBox;
 class TTuvaStationTools;
@@ -169,7 +170,7 @@ class TTuvalindMainDlg : public QMainWindow {
 
   // The paint box's canvas, which keeps the prepared label texts of the model
   // shown.
-  const TQtCanvas& PaintCanvas() const { return *FCanvas; }
+  const TQtCanvas& PaintCanvas() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -219,7 +220,8 @@ class TTuvalindMainDlg : public QMainWindow {
   TOpenDialog FOpenDialog;
   TExportDialog FExportDialog;
   int FProgressDelayMs = 500;
-  std::unique_ptr<TQtCanvas> FCanvas;  // the paint box's canvas, kept for prepared texts
+  // Paints the paint box's picture; kept for its threads and prepared texts.
+  std::unique_ptr<TBandedPainter> FPainter;
   bool FShown = false;
   std::deque<std::string> FPending;  // files handed over, waiting for open dialogs to close
   bool FOpening = false;

@@ -37,7 +37,10 @@ bool TTuvaPaintBox::GestureEvent(QEvent* e) {
   return true;
 }
 
-void TTuvaPaintBox::paintEvent(QPaintEvent*) { FOwner.PaintBoxPaint(); }
+void TTuvaPaintBox::paintEvent(QPaintEvent*) {
+  ++FPaintCount;
+  FOwner.PaintBoxPaint();
+}
 
 void TTuvaPaintBox::mousePressEvent(QMouseEvent* e) {
   FOwner.PaintBoxMouseDown(static_cast<float>(e->position().x()),

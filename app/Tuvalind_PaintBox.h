@@ -14,6 +14,9 @@ class TTuvaPaintBox : public QWidget {
 
   TTuvaPaintBox(TTuvalindMainDlg& owner, QWidget* parent);
 
+  // How many frames the paint box has painted.
+  int PaintCount() const { return FPaintCount; }
+
  protected:
   bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
@@ -26,4 +29,5 @@ class TTuvaPaintBox : public QWidget {
  private:
   bool GestureEvent(QEvent* e);
   TTuvalindMainDlg& FOwner;
+  int FPaintCount = 0;
 };

@@ -48,6 +48,7 @@ QImage RenderImage(int width, int height, TElements& elements, const TMapCube3d&
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return image;
   TQtCanvas canvas(&image);
+  canvas.SetKeepTexts(false);  // one picture: nothing is drawn twice
   TuvaPaint(canvas, elements, bounds, projection, settings);
   return image;
 }

@@ -165,7 +165,8 @@ bool TTuvaStationTools::eventFilter(QObject* watched, QEvent* event) {
     if (e->button() == Qt::LeftButton && e->modifiers().testFlag(Qt::ShiftModifier)) {
       const TPointF at{static_cast<float>(e->position().x()),
                        static_cast<float>(e->position().y())};
-      const int station = TuvaPickPoint(FOwner.PaintCanvas(), at, FOwner.Model(), FOwner.View());
+      const int station = TuvaPickPoint(FOwner.PaintBox->width(), FOwner.PaintBox->height(), at,
+                                        FOwner.Model(), FOwner.View());
       if (station >= 0) StartMeasure(station);
     }
   }

@@ -1,9 +1,13 @@
-// One frame of the 3-D view of synthetic surveys (10 000, 100 000 and
-// 1 000 000 elements: named stations, shots, areas, polylines) into a
-// 1004 × 604 image with every switch on, split into the depth sort and the
-// drawing, beside a bare loop that draws the same lines, polygons and label
-// boxes straight with QPainter. The camera turns by a degree a frame, as the
-// rotation animation does. At the end a table gives the ratios.
+// Frames of the 3-D view into a 1004 × 604 picture with every switch on, as
+// the window paints them (planned once, painted in bands on every core),
+// beside a bare loop that draws the same lines, polygons and label boxes
+// straight with QPainter on one thread. Scenes: a survey shaped like the
+// largest real ones (35 000 named stations, 35 000 shots, 700 sections, walls,
+// contours) and a synthetic survey of 1 000 000 elements. The camera turns by
+// a degree a frame, as the rotation animation does. At the end a table gives
+// the ratios of wall times measured in this run, and the shares of the depth
+// sort, the labels and the lines in the processor time of the frame of the
+// largest survey.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -11,13 +15,19 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPolygonF>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <random>
+#include <string>
+#include <vector>
 
+#include "BenchSurvey.h"
+#include "R_HeapSort.h"
 #include "TQtCanvas.h"
+#include "Tuvalind_BandedPaint.h"
 #include "Tuvalind_FreshView.h"
 #include "Tuvalind_Paint.h"
 #include "Tuvalind_Render.h"
@@ -25,6 +35,8 @@
 namespace {
 
 constexpr int kW = 1004, kH = 604;
+
+enum TSceneId { kReal = 0, kMillion = 1 };
 
 // prefix followed by n; appended piece by piece, as g++ 12 at -O3 warns falsely
 // (-Wrestrict) about "literal" + std::string.
@@ -40,11 +52,13 @@ struct TScene {
   TTuvaProjection Proj;
 };
 
-// Stations on a random walk through a 400 × 300 × 120 m block; every fourth
-// element is a station (named, with a caption on every tenth), a shot, a wall
-// area or a polyline segment.
-TScene MakeScene(int n) {
+// The million: stations on a random walk through a 400 × 300 × 120 m block;
+// every fourth element is a station (named, with a caption on every tenth), a
+// shot, a wall area or a polyline segment.
+TScene MillionScene() {
+  constexpr int n = 1000000;
   TScene s;
+  s.Elements.reserve(n);
   std::mt19937 rng(7);
   std::uniform_real_distribution<double> step(-3, 3);
   TMapCoordF3d at(-745000, -1043000, 500), prev = at;
@@ -92,83 +106,257 @@ TScene MakeScene(int n) {
   return s;
 }
 
-TScene& Scene(int n) {
+// The survey like the real one, zoomed so that about half its labels are in view.
+TScene RealScene() {
+  const TTuvaFile f = BenchSurvey();
+  TScene s;
+  s.Elements = f.MakeElements();
+  s.Bounds = f.Bounds;
+  s.Proj = FreshViewAnimated(s.Bounds, kW, kH);
+  s.Proj.Zoom *= 1.6;
+  return s;
+}
+
+TScene& Scene(int id) {
   static std::map<int, TScene> scenes;
-  auto it = scenes.find(n);
-  if (it == scenes.end()) it = scenes.emplace(n, MakeScene(n)).first;
+  auto it = scenes.find(id);
+  if (it == scenes.end()) it = scenes.emplace(id, id == kReal ? RealScene() : MillionScene()).first;
   return it->second;
 }
 
-struct TResult {
-  double Frame = 0, Sort = 0, Bare = 0;  // milliseconds per frame
-};
-std::map<int, TResult>& Results() {
-  static std::map<int, TResult> results;
-  return results;
+// Label boxes whose anchor lies on the canvas in the scene's first view.
+int LabelsInView(const TScene& s) {
+  const TTransformation3d t = ViewTransformation(s.Proj);
+  int n = 0;
+  for (const TElement& e : s.Elements) {
+    const TPointF p = ToScreen(t, e.Origin, kW, kH);
+    if (p.X < 0 || p.Y < 0 || p.X >= kW || p.Y >= kH) continue;
+    if (e.ElementType == etMainPoint) n += !e.Name.empty() + !e.Text.empty();
+    if (e.ElementType == etMainSection) n += !e.Text.empty();
+  }
+  return n;
 }
 
-// The thread's processor time: the machine is shared, and the frame is drawn
-// on one thread, so wall time would mostly measure the neighbours.
-struct TClock {
-  static double now() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-  }
-};
-double Ms(double d) { return d; }
+double WallMs() {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
-void BM_Frame(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  TScene& scene = Scene(n);
-  QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
-  TQtCanvas canvas(&image);  // lives across frames, as in the viewer
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+double ProcessCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// Milliseconds per frame by name, e.g. "frame/0"; wall time, and the
+// processor time of all threads for the frames.
+std::map<std::string, double>& Wall() {
+  static std::map<std::string, double> m;
+  return m;
+}
+std::map<std::string, double>& Cpu() {
+  static std::map<std::string, double> m;
+  return m;
+}
+
+// Elements and shadow segments the last frame drew, by name.
+std::map<std::string, std::pair<size_t, size_t>>& Drawn() {
+  static std::map<std::string, std::pair<size_t, size_t>> m;
+  return m;
+}
+
+// The frames as the window paints them, one degree further each.
+void FrameRun(benchmark::State& state, const std::string& name,
+              const TTuvaPaintSettings& settings) {
+  const int id = static_cast<int>(state.range(0));
+  TScene& scene = Scene(id);
+  TElements elements = scene.Elements;
+  TBandedPainter painter;
   TTuvaProjection proj = scene.Proj;
-  TuvaPaint(canvas, scene.Elements, scene.Bounds, proj, DefaultPaintSettings);
-  double sortMs = 0, frameMs = 0;
+  // Warm: the labels measured and the first views' texts prepared.
+  for (int i = 0; i < 5; ++i) {
+    proj.Hor = std::fmod(proj.Hor + 1, 360);
+    painter.Paint(kW, kH, elements, scene.Bounds, proj, settings);
+  }
+  double wall = 0, cpu = 0;
   for (auto _ : state) {
     proj.Hor = std::fmod(proj.Hor + 1, 360);
-    // The sort alone, on the order the last frame left, as the frame finds it.
-    TElements copy;
-    state.PauseTiming();
-    copy = scene.Elements;
-    state.ResumeTiming();
-    const auto t0 = TClock::now();
-    DepthSort(copy, ViewTransformation(proj));
-    const auto t1 = TClock::now();
-    TuvaPaint(canvas, scene.Elements, scene.Bounds, proj, DefaultPaintSettings);
-    const auto t2 = TClock::now();
-    sortMs += Ms(t1 - t0);
-    frameMs += Ms(t2 - t1);
-    state.PauseTiming();
-    copy = TElements();
-    state.ResumeTiming();
+    const double w0 = WallMs(), c0 = ProcessCpuMs();
+    benchmark::DoNotOptimize(
+        painter.Paint(kW, kH, elements, scene.Bounds, proj, settings).constBits());
+    wall += WallMs() - w0;
+    cpu += ProcessCpuMs() - c0;
   }
   const double it = static_cast<double>(state.iterations());
-  TResult& r = Results()[n];
-  r.Frame = frameMs / it;
-  r.Sort = sortMs / it;
-  state.counters["frame_ms"] = r.Frame;
-  state.counters["sort_ms"] = r.Sort;
-  state.counters["draw_ms"] = r.Frame - r.Sort;
+  const std::string key = name + "/" + std::to_string(id);
+  Wall()[key] = wall / it;
+  Cpu()[key] = cpu / it;
+  state.counters["wall_ms"] = wall / it;
+  state.counters["cpu_ms"] = cpu / it;
+  state.counters["bands"] = painter.Bands();
+  state.counters["drawn"] = static_cast<double>(painter.Plan().Elements.size());
+  Drawn()[key] = {painter.Plan().Elements.size(), painter.Plan().Floor.size()};
 }
 
-// The same picture drawn the plain way: project, set the pen or brush, draw;
-// label boxes measured, filled and drawn as text each time.
+void BM_Frame(benchmark::State& state) { FrameRun(state, "frame", DefaultPaintSettings); }
+void BM_FrameBezPrekryvu(benchmark::State& state) {
+  TTuvaPaintSettings s = DefaultPaintSettings;
+  s.BezPrekryvu = true;
+  FrameRun(state, "bezprekryvu", s);
+}
+
+// Where a frame's processor time goes: after each frame, the labels and the
+// lines it drew are drawn again on one thread, each kind alone, and timed.
+void BM_FrameShares(benchmark::State& state) {
+  const int id = static_cast<int>(state.range(0));
+  TScene& scene = Scene(id);
+  TElements elements = scene.Elements;
+  TBandedPainter painter;
+  QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
+  TQtCanvas canvas(&image);
+  TTuvaPaintSettings bare = DefaultPaintSettings;
+  bare.Kvadr = bare.SourSystem = bare.Sit = bare.Ruzice = bare.Meritko = bare.Body = false;
+  TTuvaPaintSettings labels = bare, lines = bare;
+  lines.JmenaBodu = lines.PopiskyBodu = lines.Oblasti = false;
+  labels.Prumet = false;
+  TTuvaProjection proj = scene.Proj;
+  const auto part = [&](const TTuvaPaintSettings& s, bool (*kind)(TElementType)) {
+    const TFramePlan& all = painter.Plan();
+    TFramePlan plan;
+    plan.T = all.T;
+    plan.Width = all.Width;
+    plan.Height = all.Height;
+    for (const TPlannedElement& e : all.Elements)
+      if (kind(elements[static_cast<size_t>(e.Index)].ElementType)) plan.Elements.push_back(e);
+    if (s.Prumet) plan.Floor = all.Floor;
+    const double c0 = ThreadCpuMs();
+    PaintPlannedRows(canvas, plan, elements, scene.Bounds, proj, s, 0, kH - 1);
+    return ThreadCpuMs() - c0;
+  };
+  const auto isLabel = [](TElementType t) { return t == etMainPoint || t == etMainSection; };
+  const auto isLine = [](TElementType t) { return t == etMainLine || t == etPolyline; };
+  double frameCpu = 0, labelCpu = 0, lineCpu = 0;
+  for (int warm = 0; warm < 2; ++warm) {
+    painter.Paint(kW, kH, elements, scene.Bounds, proj, DefaultPaintSettings);
+    part(labels, isLabel);  // the labels' texts prepared on this canvas too
+  }
+  for (auto _ : state) {
+    proj.Hor = std::fmod(proj.Hor + 1, 360);
+    const double c0 = ProcessCpuMs();
+    painter.Paint(kW, kH, elements, scene.Bounds, proj, DefaultPaintSettings);
+    frameCpu += ProcessCpuMs() - c0;
+    labelCpu += part(labels, isLabel);
+    lineCpu += part(lines, isLine);
+  }
+  const double it = static_cast<double>(state.iterations());
+  const std::string key = std::to_string(id);
+  Cpu()["shares-frame/" + key] = frameCpu / it;
+  Cpu()["shares-labels/" + key] = labelCpu / it;
+  Cpu()["shares-lines/" + key] = lineCpu / it;
+}
+
+// The library's heap sort over (depth, index) pairs, then each record moved
+// once along the permutation's cycles: the baseline of the depth order.
+void HeapSortPairs(TElements& elements, const TTransformation3d& t) {
+  struct TPair {
+    double Depth;
+    int32_t Index;
+  };
+  static std::vector<TPair> pairs;
+  const int n = static_cast<int>(elements.size());
+  pairs.resize(elements.size());
+  for (int i = 0; i < n; ++i) pairs[i] = {t.TH(elements[i].Origin), i};
+  TPair* d = pairs.data();
+  HeapSort(
+      n, [d](int a, int b) { std::swap(d[a], d[b]); },
+      [d](int a, int b) { return CompareDepth(d[a].Depth, d[b].Depth); });
+  for (int start = 0; start < n; ++start) {
+    if (d[start].Index < 0 || d[start].Index == start) continue;
+    TElement held = std::move(elements[start]);
+    int k = start;
+    while (d[k].Index != start) {
+      const int from = d[k].Index;
+      elements[k] = std::move(elements[from]);
+      d[k].Index = -1;
+      k = from;
+    }
+    elements[k] = std::move(held);
+    d[k].Index = -1;
+  }
+}
+
+// A depth order alone, on the order the last frame left, as the frame finds it.
+void SortRun(benchmark::State& state, const std::string& name,
+             void (*sort)(TElements&, const TTransformation3d&)) {
+  const int id = static_cast<int>(state.range(0));
+  TScene& scene = Scene(id);
+  TElements elements = scene.Elements;
+  TTuvaProjection proj = scene.Proj;
+  sort(elements, ViewTransformation(proj));
+  double wall = 0, cpu = 0;
+  for (auto _ : state) {
+    proj.Hor = std::fmod(proj.Hor + 1, 360);
+    const double w0 = WallMs(), c0 = ThreadCpuMs();
+    sort(elements, ViewTransformation(proj));
+    wall += WallMs() - w0;
+    cpu += ThreadCpuMs() - c0;
+  }
+  const std::string key = name + "/" + std::to_string(id);
+  Cpu()[key] = cpu / static_cast<double>(state.iterations());
+  Wall()[key] = wall / static_cast<double>(state.iterations());
+  state.counters["wall_ms"] = Wall()[key];
+}
+void BM_Sort(benchmark::State& state) { SortRun(state, "sort", DepthSort); }
+void BM_SortHeapPairs(benchmark::State& state) { SortRun(state, "heappairs", HeapSortPairs); }
+
+// A one-shot picture, as the command line renders it: a fresh canvas, every
+// label measured, nothing prepared for later; beside the same on a canvas
+// that keeps its texts for frames to come.
+void OneShotRun(benchmark::State& state, bool keepTexts) {
+  const int id = static_cast<int>(state.range(0));
+  TScene& scene = Scene(id);
+  double wall = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TElements elements = scene.Elements;
+    QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
+    state.ResumeTiming();
+    const double w0 = WallMs();
+    TQtCanvas canvas(&image);
+    canvas.SetKeepTexts(keepTexts);
+    TuvaPaint(canvas, elements, scene.Bounds, scene.Proj, DefaultPaintSettings);
+    wall += WallMs() - w0;
+  }
+  const std::string key = (keepTexts ? "keeping/" : "oneshot/") + std::to_string(id);
+  Wall()[key] = wall / static_cast<double>(state.iterations());
+  state.counters["wall_ms"] = Wall()[key];
+}
+void BM_OneShot(benchmark::State& state) { OneShotRun(state, false); }
+void BM_OneShotKeepingTexts(benchmark::State& state) { OneShotRun(state, true); }
+
+// The same picture drawn the plain way on one thread: project, set the pen or
+// brush, draw; label boxes measured, filled and drawn as text each time.
 void BM_BareQPainter(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  TScene& scene = Scene(n);
+  const int id = static_cast<int>(state.range(0));
+  TScene& scene = Scene(id);
   QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
   TTuvaProjection proj = scene.Proj;
   QFont font(TQtCanvas::DefaultFontFamily());
   font.setPixelSize(TQtCanvas::PixelSize(10));
   const QFontMetricsF fm(font);
   const QColor bg = QColor::fromRgba(DefaultPaintSettings.Background);
-  double total = 0;
+  double wall = 0;
   for (auto _ : state) {
     proj.Hor = std::fmod(proj.Hor + 1, 360);
     const TTransformation3d t = ViewTransformation(proj);
-    const auto t0 = TClock::now();
+    const double w0 = WallMs();
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     p.fillRect(0, 0, kW, kH, bg);
@@ -195,6 +383,9 @@ void BM_BareQPainter(benchmark::State& state) {
           label(a, e.Text);
           break;
         }
+        case etMainSection:
+          label(pt(e.Origin), e.Text);
+          break;
         case etMainLine:
           p.setPen(QPen(Qt::black, 1));
           p.drawLine(pt(e.P1), pt(e.P2));
@@ -215,20 +406,34 @@ void BM_BareQPainter(benchmark::State& state) {
       }
     }
     p.end();
-    total += Ms(TClock::now() - t0);
+    wall += WallMs() - w0;
   }
-  Results()[n].Bare = total / static_cast<double>(state.iterations());
-  state.counters["bare_ms"] = Results()[n].Bare;
+  Wall()["bare/" + std::to_string(id)] = wall / static_cast<double>(state.iterations());
+  state.counters["wall_ms"] = Wall()["bare/" + std::to_string(id)];
 }
 
+BENCHMARK(BM_Frame)->Arg(kReal)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameBezPrekryvu)->Arg(kReal)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareQPainter)->Arg(kReal)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sort)->Arg(kReal)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortHeapPairs)->Arg(kReal)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneShot)->Arg(kReal)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneShotKeepingTexts)->Arg(kReal)->Iterations(5)->Unit(benchmark::kMillisecond);
 // Few frames of the largest survey: the machine has two cores to share.
-#define TUVA_SIZES(bm)                                                      \
-  BENCHMARK(bm)->Arg(10000)->Iterations(20)->Unit(benchmark::kMillisecond); \
-  BENCHMARK(bm)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond); \
-  BENCHMARK(bm)->Arg(1000000)->Iterations(2)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_Frame)->Arg(kMillion)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameShares)->Arg(kMillion)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sort)->Arg(kMillion)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-TUVA_SIZES(BM_Frame);
-TUVA_SIZES(BM_BareQPainter);
+double Get(const std::string& key) {
+  const auto it = Wall().find(key);
+  return it == Wall().end() ? 0 : it->second;
+}
+
+void PrintTarget(const char* what, double ratio, double limit) {
+  if (ratio <= 0) return;
+  std::printf("%-58s %6.3f  (target <= %.2f: %s)\n", what, ratio, limit,
+              ratio <= limit ? "met" : "NOT met");
+}
 
 }  // namespace
 
@@ -238,14 +443,44 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("\n%10s %10s %10s %10s %10s %12s %12s\n", "elements", "frame ms", "sort ms",
-              "draw ms", "bare ms", "frame/bare", "sort/frame");
-  for (const auto& [n, r] : Results()) {
-    if (r.Frame <= 0 || r.Bare <= 0) continue;
-    std::printf("%10d %10.2f %10.2f %10.2f %10.2f %12.2f %12.2f\n", n, r.Frame, r.Sort,
-                r.Frame - r.Sort, r.Bare, r.Frame / r.Bare, r.Sort / r.Frame);
+
+  const TScene& real = Scene(kReal);
+  std::printf("\nsurvey like the real one: %zu elements, %d label boxes in view, %d x %d\n",
+              real.Elements.size(), LabelsInView(real), kW, kH);
+  const double frame = Get("frame/0"), bare = Get("bare/0");
+  if (frame > 0 && bare > 0) {
+    std::printf("  frame %.2f ms wall (%.2f ms processor, all threads), bare loop %.2f ms\n", frame,
+                Cpu()["frame/0"], bare);
+    std::printf("  the last frame drew %zu elements and %zu shadow segments\n",
+                Drawn()["frame/0"].first, Drawn()["frame/0"].second);
+    PrintTarget("  frame / bare QPainter loop, all switches", frame / bare, 0.35);
+    if (Get("bezprekryvu/0") > 0) {
+      std::printf("  with BezPrekryvu: frame %.2f ms wall (%.2f ms processor), drew %zu elements\n",
+                  Get("bezprekryvu/0"), Cpu()["bezprekryvu/0"], Drawn()["bezprekryvu/0"].first);
+      PrintTarget("  frame with BezPrekryvu / bare QPainter loop", Get("bezprekryvu/0") / bare,
+                  0.15);
+    }
   }
-  std::printf(
-      "(processor time of the drawing thread) targets: frame/bare <= 1.30, sort/frame <= 0.25\n");
+  if (Get("sort/0") > 0 && Get("heappairs/0") > 0) {
+    std::printf("  depth sort %.2f ms, heap sort over pairs %.2f ms\n", Get("sort/0"),
+                Get("heappairs/0"));
+    PrintTarget("  depth sort / heap sort over pairs, same order",
+                Get("sort/0") / Get("heappairs/0"), 1.0);
+  }
+  if (Get("oneshot/0") > 0 && Get("keeping/0") > 0)
+    std::printf("  one-shot picture %.2f ms, on a canvas keeping its texts %.2f ms (%.2f)\n",
+                Get("oneshot/0"), Get("keeping/0"), Get("oneshot/0") / Get("keeping/0"));
+  const double big = Get("frame/1");
+  if (big > 0) {
+    std::printf("1 000 000 elements: frame %.1f ms wall (%.1f ms processor, all threads)\n", big,
+                Cpu()["frame/1"]);
+    const double work = Cpu()["shares-frame/1"];
+    if (work > 0 && Get("sort/1") > 0) {
+      // Shares of the frame's processor time; the depth sort runs on one thread.
+      std::printf("  share of the depth sort %5.1f %%\n", 100 * Cpu()["sort/1"] / work);
+      std::printf("  share of the labels     %5.1f %%\n", 100 * Cpu()["shares-labels/1"] / work);
+      std::printf("  share of the lines      %5.1f %%\n", 100 * Cpu()["shares-lines/1"] / work);
+    }
+  }
   return 0;
 }

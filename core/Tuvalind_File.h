@@ -99,6 +99,14 @@ enum TElementType {
   etPolyline
 };
 
+// The measured box of one label of an element and the label's number among
+// the list's labels, kept with the element so that every frame reuses them.
+struct TLabelBox {
+  float Width = 0;
+  float Height = 0;
+  uint32_t Id = 0;
+};
+
 struct TElement {
   TElementType ElementType = etMainPoint;
   TMapCoordF3d Origin;  // depth key of the painter, anchor of labels
@@ -108,6 +116,10 @@ struct TElement {
   int Style = 0;
   int Section = 0;
   uint32_t Color = 0;
+  // The painter's label boxes of Name and Text, valid for the canvas whose
+  // text key is LabelKey (0: not measured).
+  TLabelBox NameBox, TextBox;
+  uint64_t LabelKey = 0;
 };
 
 using TElements = std::vector<TElement>;

@@ -20,24 +20,16 @@ bool DrawnEarlier(const TElement& a, const TElement& b) {
 
 }  // namespace
 
-TRectF LabelBoxAt(TCanvas& canvas, TPointF p, std::string_view text, float size) {
-  canvas.SetFontSize(size);
-  canvas.SetFontStyle(fsNone);
-  return {p.X, p.Y, p.X + canvas.TextWidth(text), p.Y + canvas.TextHeight(text)};
-}
-
 bool LabelAnchorOnCanvas(TPointF p, int width, int height) {
   return p.X <= static_cast<float>(width) + kInk && p.Y <= static_cast<float>(height) + kInk;
 }
 
 bool LabelBoxOnCanvas(const TRectF& box) { return box.Right >= -kInk && box.Bottom >= -kInk; }
 
-TPointF TLabelPlacement::CaptionAnchor(TCanvas& canvas, TPointF p, const TElement& e,
+TPointF TLabelPlacement::CaptionAnchor(TPointF p, const TElement& e,
                                        const TTuvaPaintSettings& settings) {
   if (!settings.JmenaBodu || e.Name.empty()) return p;
-  canvas.SetFontSize(kStationLabelSize);
-  canvas.SetFontStyle(fsNone);
-  return {p.X, p.Y + canvas.TextHeight(e.Name)};
+  return {p.X, p.Y + e.NameBox.Height};
 }
 
 void TLabelPlacement::Collect(const TElements& elements, const TTransformation3d& t,
@@ -63,47 +55,39 @@ void TLabelPlacement::Collect(const TElements& elements, const TTransformation3d
   }
 }
 
-void TLabelPlacement::Offer(TCanvas& canvas, const TElement& e, size_t i, TPointF p,
-                            const TTuvaPaintSettings& s) {
-  auto take = [&](TPointF at, std::string_view text, float size) {
-    if (text.empty() || !LabelAnchorOnCanvas(at, canvas.Width(), canvas.Height())) return false;
-    // The first pixel column of the box is inside every box the text can have:
-    // where that is taken already, the text need not be measured at all. In a
-    // dense view most labels end here.
-    canvas.SetFontSize(size);
-    canvas.SetFontStyle(fsNone);
-    if (!FGrid.Free({at.X, at.Y, at.X + 1, at.Y + canvas.TextHeight(text)})) return false;
-    const TRectF box = LabelBoxAt(canvas, at, text, size);
+void TLabelPlacement::Offer(const TElement& e, size_t i, TPointF p, const TTuvaPaintSettings& s) {
+  auto take = [&](TPointF at, std::string_view text, const TLabelBox& measured) {
+    if (text.empty() || !LabelAnchorOnCanvas(at, FWidth, FHeight)) return false;
+    const TRectF box = LabelBoxAt(at, measured);
     return LabelBoxOnCanvas(box) && FGrid.TryTake(box);
   };
   if (e.ElementType == etMainSection) {
-    if (take(p, e.Text, kSectionLabelSize)) FKept[i] |= kName;
+    if (take(p, e.Text, e.TextBox)) FKept[i] |= kName;
     return;
   }
-  if (s.JmenaBodu && take(p, e.Name, kStationLabelSize)) FKept[i] |= kName;
-  if (s.PopiskyBodu && take(CaptionAnchor(canvas, p, e, s), e.Text, kStationLabelSize))
-    FKept[i] |= kCaption;
+  if (s.JmenaBodu && take(p, e.Name, e.NameBox)) FKept[i] |= kName;
+  if (s.PopiskyBodu && take(CaptionAnchor(p, e, s), e.Text, e.TextBox)) FKept[i] |= kCaption;
 }
 
-void TLabelPlacement::Place(TCanvas& canvas, const TElements& elements, const TTransformation3d& t,
-                            const TTuvaPaintSettings& settings) {
+void TLabelPlacement::Place(const TElements& elements, const TTransformation3d& t,
+                            const TTuvaPaintSettings& settings, int width, int height) {
   FKept.assign(elements.size(), 0);
-  FGrid.Reset(canvas.Width(), canvas.Height());
-  const int w = canvas.Width(), h = canvas.Height();
-  const TCanvasState saved = canvas.State();
+  FWidth = width;
+  FHeight = height;
+  FGrid.Reset(width, height);
+  const int w = width, h = height;
   if (settings.Oblasti) {
     Collect(elements, t, etMainSection);
     for (const TCandidate& c : FOrder) {
       const TElement& e = elements[c.Index];
-      Offer(canvas, e, c.Index, ToScreen(t, e.Origin, w, h), settings);
+      Offer(e, c.Index, ToScreen(t, e.Origin, w, h), settings);
     }
   }
   if (settings.JmenaBodu || settings.PopiskyBodu) {
     Collect(elements, t, etMainPoint);
     for (const TCandidate& c : FOrder) {
       const TElement& e = elements[c.Index];
-      Offer(canvas, e, c.Index, ToScreen(t, e.Origin, w, h), settings);
+      Offer(e, c.Index, ToScreen(t, e.Origin, w, h), settings);
     }
   }
-  canvas.SetState(saved);
 }

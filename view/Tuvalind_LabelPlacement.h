@@ -16,13 +16,13 @@
 #include "T_Transformation3d.h"
 #include "Tuvalind_BoxGrid.h"
 #include "Tuvalind_File.h"
+#include "Tuvalind_LabelBoxes.h"
 
-inline constexpr float kSectionLabelSize = 12;
-inline constexpr float kStationLabelSize = 10;
-
-// The box of a label whose top-left corner is at p, measured in the font size
-// with the regular style, which it leaves set on the canvas.
-TRectF LabelBoxAt(TCanvas& canvas, TPointF p, std::string_view text, float size);
+// The box of a label whose top-left corner is at p, of the size measured for
+// it before.
+inline TRectF LabelBoxAt(TPointF p, const TLabelBox& box) {
+  return {p.X, p.Y, p.X + box.Width, p.Y + box.Height};
+}
 
 // Whether a label anchored at p can colour any pixel of the canvas (glyphs
 // may reach a few pixels beyond their measured box).
@@ -31,10 +31,11 @@ bool LabelBoxOnCanvas(const TRectF& box);
 
 class TLabelPlacement {
  public:
-  // Decides the labels of a frame; the elements are in the order they will be
-  // drawn (ascending depth for the camera t).
-  void Place(TCanvas& canvas, const TElements& elements, const TTransformation3d& t,
-             const TTuvaPaintSettings& settings);
+  // Decides the labels of a frame on a canvas of width × height pixels; the
+  // elements are in the order they will be drawn (ascending depth for the
+  // camera t) and hold their label boxes (MeasureLabels).
+  void Place(const TElements& elements, const TTransformation3d& t,
+             const TTuvaPaintSettings& settings, int width, int height);
 
   // Whether element i keeps its name (or, for a section, its label) and its
   // caption.
@@ -43,8 +44,7 @@ class TLabelPlacement {
 
   // Where a station's caption goes when labels must not overlap: right below
   // its name when names are shown, so that the two do not cover each other.
-  static TPointF CaptionAnchor(TCanvas& canvas, TPointF p, const TElement& e,
-                               const TTuvaPaintSettings& settings);
+  static TPointF CaptionAnchor(TPointF p, const TElement& e, const TTuvaPaintSettings& settings);
 
  private:
   enum : uint8_t { kName = 1, kCaption = 2 };
@@ -55,8 +55,9 @@ class TLabelPlacement {
 
   // The elements of one kind, nearest first, equal depths in a fixed order.
   void Collect(const TElements& elements, const TTransformation3d& t, TElementType kind);
-  void Offer(TCanvas& canvas, const TElement& e, size_t i, TPointF p, const TTuvaPaintSettings& s);
+  void Offer(const TElement& e, size_t i, TPointF p, const TTuvaPaintSettings& s);
 
+  int FWidth = 0, FHeight = 0;
   std::vector<uint8_t> FKept;
   std::vector<TCandidate> FOrder;
   TBoxGrid FGrid;

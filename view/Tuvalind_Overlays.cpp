@@ -85,7 +85,7 @@ TOverlays::TOverlays(TCanvas& canvas, const TTransformation3d& t, const TMapCube
       FY1(bounds.P2.Y + OverlayBoxMargin),
       FX0(bounds.P1.X - OverlayBoxMargin),
       FX1(bounds.P2.X + OverlayBoxMargin),
-      FH0(bounds.P1.H - OverlayBoxMargin),
+      FH0(FloorPlaneHeight(bounds)),
       FH1(bounds.P2.H + OverlayBoxMargin) {
   const double m =
       std::min({bounds.P2.X - bounds.P1.X, bounds.P2.H - bounds.P1.H, bounds.P2.Y - bounds.P1.Y});
@@ -173,12 +173,10 @@ void TOverlays::Axes(TOverlayPass pass) {
   FCanvas.SetFontStyle(fsNone);
 }
 
-void TOverlays::FloorProjection(const TElements& elements, bool povrch) {
+void TOverlays::FloorProjection(const std::vector<TFloorSegment>& segments, int first, int last) {
   Stroke(kGrey, 1);
-  for (const TElement& e : elements) {
-    if (e.ElementType == etMainLine || (povrch && e.ElementType == etPolyline))
-      FCanvas.DrawLine(P(e.P1.Y, e.P1.X, FH0), P(e.P2.Y, e.P2.X, FH0), Opacity);
-  }
+  for (const TFloorSegment& s : segments)
+    if (RowsMeet(s.Box.Top, s.Box.Bottom, first, last)) FCanvas.DrawLine(s.A, s.B, Opacity);
 }
 
 void TOverlays::Rose(bool beforeElements) {

@@ -11,6 +11,7 @@
 #include "I_Canvas.h"
 #include "T_Transformation3d.h"
 #include "Tuvalind_File.h"
+#include "Tuvalind_FramePlan.h"
 
 // A set of view indices 1..8 as bits.
 using TViewSet = uint16_t;
@@ -44,6 +45,9 @@ struct TScaleBarRow {
 };
 TScaleBarRow ChooseScaleBarRow(double Zoom);
 
+// The height of the floor plane: the bottom of the grown model box.
+inline double FloorPlaneHeight(const TMapCube3d& bounds) { return bounds.P1.H - OverlayBoxMargin; }
+
 // Everything the overlays share for one paint.
 class TOverlays {
  public:
@@ -57,7 +61,8 @@ class TOverlays {
   // The grid whose spacing follows the zoom, with its caption.
   void AdaptiveGrid(double zoom, double vert);
   void Axes(TOverlayPass pass);
-  void FloorProjection(const TElements& elements, bool povrch);
+  // The shadow's segments of the frame plan that touch the rows first..last.
+  void FloorProjection(const std::vector<TFloorSegment>& segments, int first, int last);
   void Rose(bool beforeElements);
   void ScaleBar(double zoom);
 

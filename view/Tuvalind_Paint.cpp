@@ -1,12 +1,11 @@
+// The frame sequence of the scene painter and the look of each element kind.
 #include "Tuvalind_Paint.h"
 
 #include <cmath>
 #include <cstdint>
-#include <utility>
-#include <vector>
 
-#include "R_HeapSort.h"
 #include "Tuvalind_HeightColors.h"
+#include "Tuvalind_LabelBoxes.h"
 #include "Tuvalind_LabelPlacement.h"
 #include "Tuvalind_Overlays.h"
 
@@ -14,18 +13,6 @@ namespace {
 
 constexpr uint32_t kRed = 0xFFFF0000;
 constexpr uint32_t kBlack = 0xFF000000;
-
-struct TDepthIndex {
-  double Depth;
-  int32_t Index;
-};
-
-// The sort's scratch pairs, kept between frames: fresh memory costs more to
-// touch than the sort itself.
-std::vector<TDepthIndex>& ScratchPairs() {
-  static thread_local std::vector<TDepthIndex> pairs;
-  return pairs;
-}
 
 void SetStroke(TCanvas& c, uint32_t color, float thickness) {
   c.SetStrokeKind(TBrushKind::Solid);
@@ -86,15 +73,15 @@ class TElementPainter {
   void Labels(const TElement& e, size_t i) {
     if (e.ElementType == etMainSection) {
       if (FS.Oblasti && Keeps(i, &TLabelPlacement::KeepsName))
-        LabelBox(P(e.Origin), e.Text, kSectionLabelSize);
+        LabelBox(P(e.Origin), e.Text, e.TextBox, kSectionLabelSize);
       return;
     }
     if (e.ElementType != etMainPoint || (!FS.JmenaBodu && !FS.PopiskyBodu)) return;
     const TPointF p = P(e.Origin);
     if (FS.JmenaBodu && Keeps(i, &TLabelPlacement::KeepsName))
-      LabelBox(p, e.Name, kStationLabelSize);
+      LabelBox(p, e.Name, e.NameBox, kStationLabelSize);
     if (FS.PopiskyBodu && Keeps(i, &TLabelPlacement::KeepsCaption))
-      LabelBox(FPlacement ? TLabelPlacement::CaptionAnchor(FCanvas, p, e, FS) : p, e.Text,
+      LabelBox(FPlacement ? TLabelPlacement::CaptionAnchor(p, e, FS) : p, e.Text, e.TextBox,
                kStationLabelSize);
   }
 
@@ -119,25 +106,22 @@ class TElementPainter {
     FCanvas.DrawLine({x + 0.5f, y - 2}, {x + 0.5f, y + 4}, kOpacity);
   }
 
-  // A text on a box of the background colour, its top-left corner at p. An
-  // empty text, or a box that lies wholly beyond the canvas, changes no pixel
-  // and is left out; the attributes end as a drawn box leaves them.
-  void LabelBox(TPointF p, const std::string& text, float size) {
+  // A text on a box of the background colour, its top-left corner at p, in
+  // the box measured before. An empty text, or a box that lies wholly beyond
+  // the canvas, changes no pixel and is left out; the attributes end as a
+  // drawn box leaves them.
+  void LabelBox(TPointF p, const std::string& text, const TLabelBox& box, float size) {
     FCanvas.SetFontSize(size);
     FCanvas.SetFontStyle(fsNone);
-    if (text.empty() || !LabelAnchorOnCanvas(p, FW, FH)) {
-      FCanvas.SetFillColor(kBlack);
-      return;
-    }
-    const TRectF r = LabelBoxAt(FCanvas, p, text, size);
-    if (!LabelBoxOnCanvas(r)) {
+    const TRectF r = LabelBoxAt(p, box);
+    if (text.empty() || !LabelAnchorOnCanvas(p, FW, FH) || !LabelBoxOnCanvas(r)) {
       FCanvas.SetFillColor(kBlack);
       return;
     }
     FCanvas.SetFillColor(FS.Background);
     FCanvas.FillRect(r, kOpacity);
     FCanvas.SetFillColor(kBlack);
-    FCanvas.FillText(r, text, false, kOpacity, TTextAlign::Leading, TTextAlign::Leading);
+    FCanvas.FillLabel(p, box.Width, box.Height, box.Id, text, kOpacity);
   }
 
   TCanvas& FCanvas;
@@ -150,44 +134,10 @@ class TElementPainter {
 
 }  // namespace
 
-int CompareDepth(double a, double b) {
-  const double tol = std::fmax(1e-12, 1e-12 * std::fmin(std::fabs(a), std::fabs(b)));
-  if (std::fabs(a - b) <= tol) return 0;
-  return a < b ? -1 : 1;
-}
-
-void DepthSort(TElements& Elements, const TTransformation3d& T) {
-  const int n = static_cast<int>(Elements.size());
-  if (n < 2) return;
-  std::vector<TDepthIndex>& pairs = ScratchPairs();
-  pairs.resize(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) pairs[i] = {T.TH(Elements[i].Origin), i};
-  // The comparisons see only depths, so the exchanges on the pairs are the very
-  // exchanges the records would undergo.
-  TDepthIndex* d = pairs.data();
-  HeapSort(
-      n, [d](int a, int b) { std::swap(d[a], d[b]); },
-      [d](int a, int b) { return CompareDepth(d[a].Depth, d[b].Depth); });
-  // Position k now takes the record that stood at pairs[k].Index. Follow each
-  // cycle of the permutation once, marking visited positions with -1.
-  for (int start = 0; start < n; ++start) {
-    if (d[start].Index < 0 || d[start].Index == start) continue;
-    TElement held = std::move(Elements[start]);
-    int k = start;
-    while (d[k].Index != start) {
-      const int from = d[k].Index;
-      Elements[k] = std::move(Elements[from]);
-      d[k].Index = -1;
-      k = from;
-    }
-    Elements[k] = std::move(held);
-    d[k].Index = -1;
-  }
-}
-
-bool TuvaPaint(TCanvas& Canvas, TElements& Elements, const TMapCube3d& Bounds,
-               const TTuvaProjection& Projection, const TTuvaPaintSettings& Settings) {
-  const TTransformation3d t = ViewTransformation(Projection);
+void PaintPlannedRows(TCanvas& Canvas, const TFramePlan& Plan, const TElements& Elements,
+                      const TMapCube3d& Bounds, const TTuvaProjection& Projection,
+                      const TTuvaPaintSettings& Settings, int First, int Last) {
+  const TTransformation3d& t = Plan.T;
   Canvas.BeginScene();
   Canvas.Clear(Settings.Background);
   TOverlays overlays(Canvas, t, Bounds, Projection);
@@ -198,28 +148,35 @@ bool TuvaPaint(TCanvas& Canvas, TElements& Elements, const TMapCube3d& Bounds,
   if (Settings.Sit && !Settings.AutoSit) overlays.Grid();
   if (Settings.SourSystem) overlays.Axes(TOverlayPass::Rear);
   if (Settings.Ruzice && vert < 0) overlays.Rose(true);
-  if (Settings.Prumet && vert >= 0) overlays.FloorProjection(Elements, Settings.Povrch);
+  if (Settings.Prumet && vert >= 0) overlays.FloorProjection(Plan.Floor, First, Last);
 
-  DepthSort(Elements, t);
-  const TLabelPlacement* placement = nullptr;
-  if (Settings.BezPrekryvu) {
-    static thread_local TLabelPlacement labels;  // keeps its memory between frames
-    labels.Place(Canvas, Elements, t, Settings);
-    placement = &labels;
-  }
   const THeightScale heights(Bounds);
-  TElementPainter painter(Canvas, t, Settings, placement, Settings.Vyskove ? &heights : nullptr);
-  for (size_t i = 0; i < Elements.size(); ++i) painter.Draw(Elements[i], i);
-  if (placement)
-    for (size_t i = 0; i < Elements.size(); ++i)
-      if (placement->KeepsName(i) || placement->KeepsCaption(i)) painter.Labels(Elements[i], i);
+  TElementPainter painter(Canvas, t, Settings, Settings.BezPrekryvu ? &Plan.Placement : nullptr,
+                          Settings.Vyskove ? &heights : nullptr);
+  for (const TPlannedElement& p : Plan.Elements) {
+    if (!RowsMeet(p.Top, p.Bottom, First, Last)) continue;
+    const size_t i = static_cast<size_t>(p.Index);
+    if (p.LabelPass) {
+      painter.Labels(Elements[i], i);
+    } else {
+      painter.Draw(Elements[i], i);
+    }
+  }
 
-  if (Settings.Prumet && vert < 0) overlays.FloorProjection(Elements, Settings.Povrch);
+  if (Settings.Prumet && vert < 0) overlays.FloorProjection(Plan.Floor, First, Last);
   if (Settings.Kvadr) overlays.BoundingBox(TOverlayPass::Front);
   if (Settings.SourSystem) overlays.Axes(TOverlayPass::Front);
   if (Settings.Ruzice && vert > 0) overlays.Rose(false);
   if (Settings.Meritko) overlays.ScaleBar(Projection.Zoom);
   if (Settings.Vyskove) DrawHeightLegend(Canvas, heights, 1.0f);
   Canvas.EndScene();
+}
+
+bool TuvaPaint(TCanvas& Canvas, TElements& Elements, const TMapCube3d& Bounds,
+               const TTuvaProjection& Projection, const TTuvaPaintSettings& Settings) {
+  // Kept between frames for its memory.
+  static thread_local TFramePlan plan;
+  PlanFrame(plan, Canvas, Elements, Bounds, Projection, Settings);
+  PaintPlannedRows(Canvas, plan, Elements, Bounds, Projection, Settings, 0, plan.Height - 1);
   return true;
 }

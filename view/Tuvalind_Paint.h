@@ -4,18 +4,19 @@
 
 #include "I_Canvas.h"
 #include "T_Transformation3d.h"
+#include "Tuvalind_DepthSort.h"
 #include "Tuvalind_File.h"
+#include "Tuvalind_FramePlan.h"
 
-// Draws the frame and leaves Elements in the depth order of this camera.
-// Always returns true.
+// Draws the frame and leaves Elements in the depth order of this camera, with
+// their label boxes measured for the canvas. Always returns true.
 bool TuvaPaint(TCanvas& Canvas, TElements& Elements, const TMapCube3d& Bounds,
                const TTuvaProjection& Projection, const TTuvaPaintSettings& Settings);
 
-// The depth comparison of two elements' depths: 0 within a relative 1e-12
-// (at least 1e-12 absolute), else -1 or 1.
-int CompareDepth(double a, double b);
-
-// Puts the elements in ascending depth order (T.TH of Origin) exactly as the
-// library's heap sort exchanging whole records would, ties included, but runs
-// the sort over (depth, index) pairs and moves each record once.
-void DepthSort(TElements& Elements, const TTransformation3d& T);
+// The frame of a plan made by PlanFrame, drawn on a canvas of the plan's size
+// for the canvas rows First..Last (both included): the drawing calls TuvaPaint
+// makes, less those that cannot touch these rows. Rows outside them are left
+// in any state.
+void PaintPlannedRows(TCanvas& Canvas, const TFramePlan& Plan, const TElements& Elements,
+                      const TMapCube3d& Bounds, const TTuvaProjection& Projection,
+                      const TTuvaPaintSettings& Settings, int First, int Last);

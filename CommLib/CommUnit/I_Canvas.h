@@ -8,6 +8,7 @@
 // in 0..1 that multiplies the colour's own alpha.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -79,6 +80,22 @@ class TCanvas {
   virtual void FillText(const TRectF& r, std::string_view text, bool wordWrap, float opacity,
                         TTextAlign hAlign, TTextAlign vAlign) = 0;
 
+  // Labels: one-line texts that a scene draws again in every frame. The owner
+  // measures a label once (TextWidth, TextHeight in its font) and numbers it
+  // among its labels; FillLabel draws it with its top-left corner at p, as
+  // FillText without wrap, leading both ways, into the measured box would. A
+  // canvas may keep the text laid out under its number for the next frames.
+  virtual void FillLabel(TPointF p, float width, float height, uint32_t id, std::string_view text,
+                         float opacity) {
+    (void)id;
+    FillText({p.X, p.Y, p.X + width, p.Y + height}, text, false, opacity, TTextAlign::Leading,
+             TTextAlign::Leading);
+  }
+  // Names this canvas's text measurements: sizes measured under one key stay
+  // valid while the canvas keeps it. Every canvas starts with a key of its own
+  // and takes a new one when the texts it measured may have changed meaning.
+  uint64_t TextKey() const { return FTextKey; }
+
   // Attributes.
   void SetStrokeColor(uint32_t c) { FState.StrokeColor = c; }
   void SetStrokeKind(TBrushKind k) { FState.StrokeKind = k; }
@@ -94,5 +111,13 @@ class TCanvas {
   void SetState(const TCanvasState& s) { FState = s; }
 
  protected:
+  void RenewTextKey() { FTextKey = NextTextKey(); }
   TCanvasState FState;
+
+ private:
+  static uint64_t NextTextKey() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+  }
+  uint64_t FTextKey = NextTextKey();
 };

@@ -64,7 +64,10 @@ TEST(HeightColors, ShotsAndWallsTakeTheColourOfTheirHeightAndALegendIsDrawn) {
   wall.P4 = {0, 1, 612};
   wall.Color = 0x80A0A0A0;
   TElements els = {Shot(412, 412, 0), Shot(612, 612, 1), Shot(412, 612, 2), wall};
+  // Centred on the box, so that every element lies on the canvas and is drawn.
   TTuvaProjection cam;
+  cam.Center = Bounds(412, 612).Center();
+  cam.Zoom = 1;
   cam.Vert = 30;
   SetDecimalSeparator(',');
   TRecordingCanvas c;

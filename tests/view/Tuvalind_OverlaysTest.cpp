@@ -39,11 +39,12 @@ TMapCube3d Box(TMapCoordF3d a, TMapCoordF3d b) {
 }
 
 // One shot as a marker between the rear and the front pass: the only black
-// line at full opacity.
-TElement Marker() {
+// line at full opacity. It must lie on the canvas to be drawn at all.
+TElement Marker(TMapCoordF3d at = {}) {
   TElement e;
   e.ElementType = etMainLine;
   e.Section = -1;
+  e.Origin = e.P1 = e.P2 = at;
   return e;
 }
 
@@ -68,7 +69,8 @@ TPasses Split(const TRecordingCanvas& c) {
 }
 
 TPasses Paint(const TMapCube3d& box, const TTuvaProjection& cam, const TTuvaPaintSettings& s,
-              TElements els = {Marker()}) {
+              TElements els = {}) {
+  if (els.empty()) els = {Marker(box.Center())};
   TRecordingCanvas c;
   TuvaPaint(c, els, box, cam, s);
   return Split(c);

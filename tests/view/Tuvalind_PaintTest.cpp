@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "R_HeapSort.h"
@@ -227,6 +228,32 @@ TEST(DepthSort, SameOrderAsWholeRecordHeapSortTiesIncluded) {
       for (size_t i = 0; i < els.size(); ++i)
         ASSERT_EQ(els[i].Name, expect[i].Name) << "n " << n << " levels " << levels << " at " << i;
     }
+  }
+}
+
+// Depths that tie only link by link (a with b, b with c, but not a with c), and
+// depths that are not numbers, take the heap sort over the depths themselves;
+// clean groups of ties and distinct depths take the faster ways. All end in
+// the heap sort's order.
+TEST(DepthSort, ChainsOfTiesAndOddDepthsKeepTheHeapSortOrder) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<std::vector<double>> cases = {
+      {0, 0.9e-12, 1.8e-12, 5, 0.9e-12, 0},
+      {2, 1, 2, 1, 2, 1, 3, 0},
+      {1, nan, 0, 2, nan, 1},
+      {inf, 1, -inf, inf, 0},
+      {-1e6, -1e6 - 1e-7, 1e6, 1e6 + 1e-7, 0, -0.0},
+  };
+  const TTransformation3d t = ViewTransformation(Plan(1));  // depth = height
+  for (size_t c = 0; c < cases.size(); ++c) {
+    TElements els;
+    for (size_t i = 0; i < cases[c].size(); ++i)
+      els.push_back(Point({0, 0, cases[c][i]}, std::to_string(i), ""));
+    const TElements expect = HeapSortedWhole(els, t);
+    DepthSort(els, t);
+    for (size_t i = 0; i < els.size(); ++i)
+      EXPECT_EQ(els[i].Name, expect[i].Name) << "case " << c << " at " << i;
   }
 }
 

@@ -118,11 +118,15 @@ void TQtCanvas::Attach(QPainter* painter) {
 
 void TQtCanvas::ForgetTexts() {
   for (auto& entry : FFonts) entry.second->Texts.clear();
+  FLabels.clear();
+  FLabels.shrink_to_fit();
+  RenewTextKey();
 }
 
 size_t TQtCanvas::PreparedTextCount() const {
   size_t n = 0;
   for (const auto& entry : FFonts) n += entry.second->Texts.size();
+  for (const TLabel& label : FLabels) n += label.Static.has_value();
   return n;
 }
 
@@ -358,7 +362,7 @@ bool IsOneLine(std::string_view text) {
 
 float TQtCanvas::TextWidth(std::string_view text) {
   TFontEntry& font = CurrentFont();
-  if (IsOneLine(text)) return Prepared(font, text).Width;
+  if (IsOneLine(text)) return static_cast<float>(font.Metrics.horizontalAdvance(ToQString(text)));
   return static_cast<float>(
       font.Metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, ToQString(text)).width());
 }
@@ -378,6 +382,11 @@ void TQtCanvas::FillText(const TRectF& r, std::string_view text, bool wordWrap, 
   ApplyTextPen(opacity);
   TFontEntry& font = CurrentFont();
   QPainter* p = Painter();
+  if (!wordWrap && IsOneLine(text) && !FKeepTexts) {
+    const float x = AlignedStart(r.Left, r.Width(), TextWidth(text), hAlign);
+    DrawTextOnce(font, x, AlignedStart(r.Top, r.Height(), font.LineHeight, vAlign), text);
+    return;
+  }
   if (!wordWrap && IsOneLine(text)) {
     TPrepared& prepared = Prepared(font, text);
     const float x = AlignedStart(r.Left, r.Width(), prepared.Width, hAlign);
@@ -388,4 +397,37 @@ void TQtCanvas::FillText(const TRectF& r, std::string_view text, bool wordWrap, 
   int flags = AlignFlags(hAlign, vAlign) | Qt::TextDontClip;
   if (wordWrap) flags |= Qt::TextWordWrap;
   p->drawText(ToQRect(r), flags, ToQString(text));
+}
+
+// The baseline lies the font's ascent below the top, as a prepared text's does.
+void TQtCanvas::DrawTextOnce(TFontEntry& font, float x, float y, std::string_view text) {
+  Painter()->drawText(QPointF(x, y + font.Ascent), ToQString(text));
+}
+
+void TQtCanvas::FillLabel(TPointF p, float width, float height, uint32_t id, std::string_view text,
+                          float opacity) {
+  // Labels are numbered densely; a number beyond any survey's labels is drawn
+  // as a plain text rather than grow the table without end.
+  constexpr uint32_t kMaxLabels = 1u << 22;
+  if (!IsOneLine(text) || id >= kMaxLabels) {
+    TCanvas::FillLabel(p, width, height, id, text, opacity);
+    return;
+  }
+  if (text.empty() || FState.FillKind == TBrushKind::None || !Painter()) return;
+  ApplyTextPen(opacity);
+  TFontEntry& font = CurrentFont();
+  if (!FKeepTexts) {
+    DrawTextOnce(font, p.X, p.Y, text);
+    return;
+  }
+  if (id >= FLabels.size()) FLabels.resize(id + 1);
+  TLabel& label = FLabels[id];
+  if (label.Font != &font || label.Text != text) {
+    label.Text.assign(text);
+    label.Font = &font;
+    label.Static.emplace(ToQString(text));
+    label.Static->setTextFormat(Qt::PlainText);
+    label.Static->prepare(QTransform(), font.Font);
+  }
+  Painter()->drawStaticText(QPointF(p.X, p.Y), *label.Static);
 }

@@ -9,8 +9,10 @@
 // QStaticText, together with its width, until the owner forgets the prepared
 // texts (when the texts it draws change wholesale, e.g. another survey is
 // shown); the key is the font and the text, so a changed font or text simply
-// prepares anew. A long-lived canvas re-attached to each paint event's painter
-// keeps the prepared texts from frame to frame.
+// prepares anew. Labels are kept by their number instead, so that drawing one
+// costs no look-up of its text. A long-lived canvas re-attached to each paint
+// event's painter keeps the prepared texts from frame to frame; a canvas that
+// draws one picture only is told not to keep texts and lays out none ahead.
 #pragma once
 
 #include <QFont>
@@ -18,9 +20,11 @@
 #include <QPainter>
 #include <QStaticText>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "I_Canvas.h"
 
@@ -42,7 +46,11 @@ class TQtCanvas : public TCanvas {
   void Attach(QPainter* painter);
 
   // Drops every prepared text; later texts are prepared anew and draw the same.
+  // The canvas takes a new text key.
   void ForgetTexts();
+  // Whether texts are laid out once and kept for later frames (the default),
+  // or drawn straight, for a canvas that draws one picture.
+  void SetKeepTexts(bool keep) { FKeepTexts = keep; }
   // How many prepared texts the canvas holds, over all fonts.
   size_t PreparedTextCount() const;
 
@@ -61,6 +69,8 @@ class TQtCanvas : public TCanvas {
   float FontAscent() override;
   void FillText(const TRectF& r, std::string_view text, bool wordWrap, float opacity,
                 TTextAlign hAlign, TTextAlign vAlign) override;
+  void FillLabel(TPointF p, float width, float height, uint32_t id, std::string_view text,
+                 float opacity) override;
 
   // The pixel size a font size maps to.
   static int PixelSize(float fontSize);
@@ -86,7 +96,16 @@ class TQtCanvas : public TCanvas {
     explicit TFontEntry(const QFont& f);
   };
 
+  // A label prepared under its number, for the font and text it was made of.
+  struct TLabel {
+    std::string Text;
+    const TFontEntry* Font = nullptr;
+    std::optional<QStaticText> Static;
+  };
+
   QPainter* Painter();  // the active painter, opened on demand for a device
+  // Draws a one-line text with its top-left corner at (x, y) without keeping it.
+  void DrawTextOnce(TFontEntry& font, float x, float y, std::string_view text);
   TFontEntry& CurrentFont();
   TPrepared& Prepared(TFontEntry& font, std::string_view text);
   bool ApplyStroke(float opacity);  // false when the stroke draws nothing
@@ -98,6 +117,8 @@ class TQtCanvas : public TCanvas {
   QPainter* FExternal = nullptr;
   std::unique_ptr<QPainter> FOwn;
   bool FInScene = false;
+  bool FKeepTexts = true;
+  std::vector<TLabel> FLabels;  // by label number
 
   // What the painter currently holds, to set only what changed.
   enum class TPenUse { Unknown, Stroke, Text };

@@ -1,0 +1,93 @@
+// The banded painter. Each band's image has the whole canvas size, so every
+// drawing call is rasterised exactly as on a single canvas; a band only leaves
+// out the calls whose pixels lie wholly in other rows, and only its own rows
+// are taken into the picture.
+#include "Tuvalind_BandedPaint.h"
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+#include "Tuvalind_Paint.h"
+
+TBandedPainter::TBandedPainter(int bands) : FWorkers(bands < 1 ? 1 : bands) {
+  FBands.resize(static_cast<size_t>(FWorkers.Parts()));
+  for (TBand& band : FBands) band.Canvas = std::make_unique<TQtCanvas>();
+}
+
+int TBandedPainter::DefaultBands() {
+  constexpr unsigned kMostBands = 4;
+  const unsigned cores = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(cores, 1u, kMostBands));
+}
+
+void TBandedPainter::ForgetTexts() {
+  for (TBand& band : FBands) band.Canvas->ForgetTexts();
+}
+
+bool TBandedPainter::Resize(int width, int height) {
+  QImage& picture = FBands.front().Image;
+  if (!picture.isNull() && picture.width() == width && picture.height() == height) return true;
+  for (TBand& band : FBands) {
+    band.Image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (band.Image.isNull()) return false;
+    band.Canvas->Attach(&band.Image);
+  }
+  return true;
+}
+
+// Rows split so that each band gets about the same number of drawing calls.
+void TBandedPainter::SplitRows() {
+  const int h = FPlan.Height;
+  FRowWork.assign(static_cast<size_t>(h) + 1, 0);
+  const auto add = [&](int top, int bottom) {
+    FRowWork[static_cast<size_t>((top + bottom) / 2)] += 1;
+  };
+  for (const TPlannedElement& e : FPlan.Elements) add(e.Top, e.Bottom);
+  for (const TFloorSegment& s : FPlan.Floor) add(s.Box.Top, s.Box.Bottom);
+  double total = 0;
+  for (double w : FRowWork) total += w;
+  const int n = static_cast<int>(FBands.size());
+  int row = 0;
+  double done = 0;
+  for (int k = 0; k < n; ++k) {
+    TBand& band = FBands[static_cast<size_t>(k)];
+    band.First = row;
+    if (k == n - 1) {
+      band.Last = h - 1;
+      break;
+    }
+    // At least one row each while rows remain; an even share of the work, or
+    // of the rows when there is no work to share.
+    const double goal = total > 0 ? total * (k + 1) / n : 0;
+    const int evenRow = h * (k + 1) / n;
+    while (row < h - (n - 1 - k) && (total > 0 ? done < goal : row < evenRow))
+      done += FRowWork[static_cast<size_t>(row++)];
+    band.Last = row - 1;
+  }
+}
+
+const QImage& TBandedPainter::Paint(int width, int height, TElements& elements,
+                                    const TMapCube3d& bounds, const TTuvaProjection& projection,
+                                    const TTuvaPaintSettings& settings) {
+  QImage& picture = FBands.front().Image;
+  if (width < 1 || height < 1 || !Resize(width, height)) {
+    picture = QImage();
+    return picture;
+  }
+  PlanFrame(FPlan, *FBands.front().Canvas, elements, bounds, projection, settings, &FWorkers);
+  SplitRows();
+  FWorkers.Run([&](int k) {
+    TBand& band = FBands[static_cast<size_t>(k)];
+    if (band.First > band.Last) return;
+    PaintPlannedRows(*band.Canvas, FPlan, elements, bounds, projection, settings, band.First,
+                     band.Last);
+  });
+  const size_t rowBytes = static_cast<size_t>(picture.bytesPerLine());
+  for (size_t k = 1; k < FBands.size(); ++k) {
+    const TBand& band = FBands[k];
+    for (int y = band.First; y <= band.Last; ++y)
+      std::memcpy(picture.scanLine(y), band.Image.constScanLine(y), rowBytes);
+  }
+  return picture;
+}

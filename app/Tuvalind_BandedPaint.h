@@ -1,0 +1,52 @@
+// The frame painted on several threads: the depth order, the label boxes and
+// what reaches the canvas are worked out once, then the picture is split into
+// bands of rows, each band painted by its own thread into its own image with
+// the drawing calls that touch it, and the bands put together into one image.
+// The picture is the single-thread painter's, pixel for pixel.
+#pragma once
+
+#include <QImage>
+#include <memory>
+#include <vector>
+
+#include "TQtCanvas.h"
+#include "T_BandWorkers.h"
+#include "T_Transformation3d.h"
+#include "Tuvalind_File.h"
+#include "Tuvalind_FramePlan.h"
+
+class TBandedPainter {
+ public:
+  // bands ≥ 1; DefaultBands() uses every core, up to a few.
+  explicit TBandedPainter(int bands = DefaultBands());
+  static int DefaultBands();
+
+  // Paints the frame into an image of width × height pixels and returns it
+  // (null when the size is empty or cannot be allocated). The elements are left
+  // in the frame's depth order, as TuvaPaint leaves them.
+  const QImage& Paint(int width, int height, TElements& elements, const TMapCube3d& bounds,
+                      const TTuvaProjection& projection, const TTuvaPaintSettings& settings);
+
+  // Forgets the prepared texts of every band (another survey is shown).
+  void ForgetTexts();
+  // The canvas of the first band: it measures the labels and keeps the
+  // prepared texts of the rows it paints.
+  const TQtCanvas& Canvas() const { return *FBands.front().Canvas; }
+  int Bands() const { return static_cast<int>(FBands.size()); }
+  // The last frame's plan: what it drew.
+  const TFramePlan& Plan() const { return FPlan; }
+
+ private:
+  struct TBand {
+    QImage Image;  // the first band's image is the whole picture
+    std::unique_ptr<TQtCanvas> Canvas;
+    int First = 0, Last = -1;  // rows of this band, both included
+  };
+  bool Resize(int width, int height);
+  void SplitRows();
+
+  std::vector<TBand> FBands;
+  TFramePlan FPlan;
+  std::vector<double> FRowWork;  // scratch of SplitRows
+  TBandWorkers FWorkers;         // last: its threads stop before the bands go
+};

@@ -1,0 +1,231 @@
+// The frame pictures: the banded painter against the single-thread painter,
+// and the painter's left-out elements against a frame that draws them all,
+// pixel for pixel on dense surveys with labels, walls and polylines.
+#include "Tuvalind_BandedPaint.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <random>
+#include <string>
+
+#include "Tuvalind_FreshView.h"
+#include "Tuvalind_Overlays.h"
+#include "Tuvalind_Paint.h"
+#include "Tuvalind_Render.h"
+
+namespace {
+
+constexpr int kW = 420, kH = 260;
+
+struct TSurvey {
+  TElements Elements;
+  TMapCube3d Bounds;
+};
+
+// A dense cave: stations on a random walk (every one named, every fifth with a
+// caption), shots, half-transparent walls, contour segments and a section
+// label every 60 stations, so that labels overlap one another heavily.
+TSurvey DenseSurvey(int stations) {
+  TSurvey s;
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> step(-2.5, 2.5);
+  TMapCoordF3d at(-745000, -1043000, 500), prev = at;
+  const auto add = [&](TElement e) {
+    s.Bounds.InclucePoint(e.Origin);
+    s.Elements.push_back(std::move(e));
+  };
+  for (int i = 0; i < stations; ++i) {
+    prev = at;
+    at = {at.Y + step(rng), at.X + step(rng), at.H + step(rng) / 3};
+    TElement p;
+    p.ElementType = etMainPoint;
+    p.Origin = p.P1 = at;
+    p.Name = "P" + std::to_string(i);
+    if (i % 5 == 0) p.Text = "bod č. " + std::to_string(i);
+    add(p);
+    TElement l;
+    l.ElementType = etMainLine;
+    l.P1 = prev;
+    l.P2 = at;
+    l.Origin = {(prev.Y + at.Y) / 2, (prev.X + at.X) / 2, (prev.H + at.H) / 2};
+    l.Section = (i / 60) % 3;
+    add(l);
+    TElement a;
+    a.ElementType = etSkinArea;
+    a.P1 = prev;
+    a.P2 = at;
+    a.P3 = at + TMapCoordF3d(0.7, 0.4, 1.6);
+    a.P4 = prev + TMapCoordF3d(0.7, 0.4, 1.6);
+    a.Origin = {(prev.Y + at.Y) / 2 + 0.35, (prev.X + at.X) / 2 + 0.2, (prev.H + at.H) / 2 + 0.8};
+    a.Color = 0xB08070A0;
+    add(a);
+    TElement c;
+    c.ElementType = etPolyline;
+    c.P1 = prev + TMapCoordF3d(4, 3, 12);
+    c.P2 = at + TMapCoordF3d(4, 3, 12);
+    c.Origin = {(c.P1.Y + c.P2.Y) / 2, (c.P1.X + c.P2.X) / 2, (c.P1.H + c.P2.H) / 2};
+    c.Color = 0xFF2E8B57;
+    add(c);
+    if (i % 60 == 30) {
+      TElement sec;
+      sec.ElementType = etMainSection;
+      sec.Origin = at;
+      sec.Text = "Sekce " + std::to_string(i / 60);
+      add(sec);
+    }
+  }
+  return s;
+}
+
+struct TView {
+  double Hor, Vert, ZoomFactor;
+};
+
+// Plan, oblique, from below, level, and close up with most of the cave off
+// the canvas.
+const TView kViews[] = {{0, 90, 1}, {37, 30, 1.3}, {200, -25, 1}, {300, 0, 1}, {123, 55, 4}};
+
+TTuvaProjection Camera(const TSurvey& s, const TView& v) {
+  TTuvaProjection p = FreshViewAnimated(s.Bounds, kW, kH);
+  p.Zoom *= 1.5 * v.ZoomFactor;
+  p.Hor = v.Hor;
+  p.Vert = v.Vert;
+  return p;
+}
+
+// Every switch as it comes, then the opt-in ones: labels without overlap
+// with a section selected, and height colours with the adaptive grid.
+std::vector<TTuvaPaintSettings> SettingsToTry() {
+  std::vector<TTuvaPaintSettings> all(3, DefaultPaintSettings);
+  all[1].BezPrekryvu = true;
+  all[1].SelSection = 1;
+  all[2].Vyskove = all[2].AutoSit = true;
+  return all;
+}
+
+QImage SingleThread(TElements elements, const TMapCube3d& bounds, const TTuvaProjection& cam,
+                    const TTuvaPaintSettings& settings) {
+  QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
+  TQtCanvas canvas(&image);
+  TuvaPaint(canvas, elements, bounds, cam, settings);
+  return image;
+}
+
+// The number of pixels that differ, for the failure message.
+int Differing(const QImage& a, const QImage& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+class BandedPaintTest : public ::testing::Test {
+ protected:
+  void SetUp() override { EnsureRenderApplication(); }
+};
+
+TEST_F(BandedPaintTest, BandsGiveTheSingleThreadPictureAtEveryAngle) {
+  const TSurvey survey = DenseSurvey(700);
+  for (int bands : {2, 3}) {
+    TBandedPainter banded(bands);
+    TElements elements = survey.Elements;
+    for (const TView& v : kViews)
+      for (const TTuvaPaintSettings& s : SettingsToTry()) {
+        const TTuvaProjection cam = Camera(survey, v);
+        const QImage expect = SingleThread(elements, survey.Bounds, cam, s);
+        const QImage& got = banded.Paint(kW, kH, elements, survey.Bounds, cam, s);
+        ASSERT_FALSE(got.isNull());
+        EXPECT_TRUE(got == expect) << bands << " bands, Hor " << v.Hor << " Vert " << v.Vert
+                                   << (s.BezPrekryvu ? ", labels without overlap" : "") << ": "
+                                   << Differing(got, expect) << " pixels differ";
+      }
+  }
+}
+
+TEST_F(BandedPaintTest, SwitchesAndSizesAreFollowed) {
+  const TSurvey survey = DenseSurvey(300);
+  TBandedPainter banded(2);
+  TElements elements = survey.Elements;
+  TTuvaPaintSettings s = DefaultPaintSettings;
+  s.JmenaBodu = false;
+  s.Prumet = false;
+  const TTuvaProjection cam = Camera(survey, kViews[1]);
+  EXPECT_TRUE(banded.Paint(kW, kH, elements, survey.Bounds, cam, s) ==
+              SingleThread(elements, survey.Bounds, cam, s));
+  // A picture of one row, and no picture at all.
+  EXPECT_EQ(banded.Paint(kW, 1, elements, survey.Bounds, cam, s).height(), 1);
+  EXPECT_TRUE(banded.Paint(0, kH, elements, survey.Bounds, cam, s).isNull());
+  EXPECT_FALSE(banded.Paint(kW, kH, elements, survey.Bounds, cam, s).isNull());
+}
+
+// The reference frame: the painter's own depth order, labels kept and drawing
+// calls, but every element and every shadow segment drawn, none left out.
+QImage EverythingDrawn(TElements elements, const TMapCube3d& bounds, const TTuvaProjection& cam,
+                       const TTuvaPaintSettings& settings) {
+  QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
+  TQtCanvas canvas(&image);
+  const TElements before = elements;
+  TFramePlan plan;
+  PlanFrame(plan, canvas, elements, bounds, cam, settings);
+  plan.Elements.clear();
+  for (bool labelPass : {false, true}) {
+    if (labelPass && !settings.BezPrekryvu) break;
+    for (int32_t i = 0; i < static_cast<int32_t>(elements.size()); ++i)
+      plan.Elements.push_back({i, 0, kH - 1, labelPass});
+  }
+  plan.Floor.clear();
+  const double h0 = FloorPlaneHeight(bounds);
+  for (const TElement& e : cam.Vert >= 0 ? before : elements)
+    if (e.ElementType == etMainLine || (settings.Povrch && e.ElementType == etPolyline))
+      plan.Floor.push_back({ToScreen(plan.T, {e.P1.Y, e.P1.X, h0}, kW, kH),
+                            ToScreen(plan.T, {e.P2.Y, e.P2.X, h0}, kW, kH),
+                            {0, 0, kW - 1, kH - 1}});
+  PaintPlannedRows(canvas, plan, elements, bounds, cam, settings, 0, kH - 1);
+  return image;
+}
+
+TEST_F(BandedPaintTest, LeftOutElementsChangeNoPixel) {
+  const TSurvey survey = DenseSurvey(700);
+  for (const TView& v : kViews)
+    for (const TTuvaPaintSettings& s : SettingsToTry()) {
+      const TTuvaProjection cam = Camera(survey, v);
+      TElements elements = survey.Elements;
+      TFramePlan plan;
+      QImage probe(kW, kH, QImage::Format_ARGB32_Premultiplied);
+      TQtCanvas canvas(&probe);
+      PlanFrame(plan, canvas, elements, survey.Bounds, cam, s);
+      // With every label shown the views leave out a good part of the
+      // elements, else the test would prove little.
+      if (!s.BezPrekryvu) {
+        EXPECT_LT(plan.Elements.size(), elements.size() * 3 / 4) << v.Hor;
+      }
+      const QImage expect = EverythingDrawn(survey.Elements, survey.Bounds, cam, s);
+      const QImage got = SingleThread(survey.Elements, survey.Bounds, cam, s);
+      EXPECT_TRUE(got == expect) << "Hor " << v.Hor << " Vert " << v.Vert
+                                 << (s.BezPrekryvu ? ", labels without overlap" : "") << ": "
+                                 << Differing(got, expect) << " pixels differ";
+    }
+}
+
+TEST_F(BandedPaintTest, OneShotPictureKeepsNoTextsAndLooksTheSame) {
+  const TSurvey survey = DenseSurvey(200);
+  const TTuvaProjection cam = Camera(survey, kViews[1]);
+  // Each from the same order: the shadow follows the order a frame finds.
+  TElements elements = survey.Elements;
+  const QImage once = RenderImage(kW, kH, elements, survey.Bounds, cam, DefaultPaintSettings);
+  QImage kept(kW, kH, QImage::Format_ARGB32_Premultiplied);
+  TQtCanvas canvas(&kept);
+  elements = survey.Elements;
+  TuvaPaint(canvas, elements, survey.Bounds, cam, DefaultPaintSettings);
+  EXPECT_GT(canvas.PreparedTextCount(), 0u);
+  EXPECT_TRUE(once == kept) << Differing(once, kept) << " pixels differ";
+
+  QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
+  TQtCanvas oneShot(&image);
+  oneShot.SetKeepTexts(false);
+  TuvaPaint(oneShot, elements, survey.Bounds, cam, DefaultPaintSettings);
+  EXPECT_EQ(oneShot.PreparedTextCount(), 0u);
+}
+
+}  // namespace

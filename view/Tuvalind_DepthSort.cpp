@@ -1,0 +1,216 @@
+// The depth order without the heap sort's cost where its result is known:
+// when no two depths compare equal the heap sort can only end in the one
+// ascending order, which a plain sort finds faster. Equal depths are handed to
+// the heap sort itself, over whole-number ranks when the equal depths fall
+// into clean groups, so that it makes the very same exchanges.
+#include "Tuvalind_DepthSort.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "R_HeapSort.h"
+
+namespace {
+
+struct TDepthIndex {
+  double Depth;
+  int32_t Index;
+};
+
+// Scratch kept between frames: fresh memory costs more to touch than the sort.
+struct TSortScratch {
+  std::vector<TDepthIndex> Pairs, Sorted, Swap;
+  std::vector<int32_t> Ranks;  // by position in the list
+  std::vector<int32_t> Order;  // position k takes the record that stood at Order[k]
+  TElements Spare;             // the records in their new order, then the old buffer
+};
+
+TSortScratch& Scratch() {
+  static thread_local TSortScratch scratch;
+  return scratch;
+}
+
+// A finite double as an unsigned number of the same order (-0 just below +0).
+uint64_t OrderedBits(double d) {
+  const uint64_t bits = std::bit_cast<uint64_t>(d);
+  constexpr uint64_t kSign = uint64_t{1} << 63;
+  return (bits & kSign) ? ~bits : bits | kSign;
+}
+
+// Sorts finite depths ascending, equal depths by index, eleven bits a pass
+// from the lowest; passes whose digit is the same for every depth are skipped
+// (the depths of one frame share their highest bits).
+void RadixSortByDepth(std::vector<TDepthIndex>& v, std::vector<TDepthIndex>& swap) {
+  constexpr int kBits = 11, kPasses = 6, kDigits = 1 << kBits;
+  static thread_local std::vector<uint32_t> counts;
+  counts.assign(static_cast<size_t>(kPasses) * kDigits, 0);
+  for (const TDepthIndex& p : v) {
+    const uint64_t key = OrderedBits(p.Depth);
+    for (int pass = 0; pass < kPasses; ++pass)
+      ++counts[static_cast<size_t>(pass) * kDigits + ((key >> (pass * kBits)) & (kDigits - 1))];
+  }
+  swap.resize(v.size());
+  for (int pass = 0; pass < kPasses; ++pass) {
+    uint32_t* count = counts.data() + static_cast<size_t>(pass) * kDigits;
+    const uint64_t first = (OrderedBits(v.front().Depth) >> (pass * kBits)) & (kDigits - 1);
+    if (count[first] == v.size()) continue;
+    uint32_t sum = 0;
+    for (int d = 0; d < kDigits; ++d) {
+      const uint32_t c = count[d];
+      count[d] = sum;
+      sum += c;
+    }
+    for (const TDepthIndex& p : v)
+      swap[count[(OrderedBits(p.Depth) >> (pass * kBits)) & (kDigits - 1)]++] = p;
+    v.swap(swap);
+  }
+}
+
+// Ranks that compare exactly as the depths do: equal for depths within the
+// tolerance, ascending otherwise. Possible when the depths that compare equal
+// form groups whose every two members compare equal and no member compares
+// equal with a member of another group; in ascending order it is enough to
+// look at neighbours and at the ends of each group, as the tolerance grows
+// with the smaller magnitude. Returns false when that does not hold (or a
+// depth is not a number) and sets allDistinct when no two depths are equal.
+bool CleanRanks(TSortScratch& s, bool& allDistinct) {
+  const size_t n = s.Pairs.size();
+  for (const TDepthIndex& p : s.Pairs)
+    if (!std::isfinite(p.Depth)) return false;
+  s.Sorted = s.Pairs;
+  RadixSortByDepth(s.Sorted, s.Swap);
+  s.Ranks.resize(n);
+  int32_t rank = 0;
+  size_t groupStart = 0;
+  allDistinct = true;
+  for (size_t k = 0; k < n; ++k) {
+    if (k > 0 && CompareDepth(s.Sorted[k - 1].Depth, s.Sorted[k].Depth) != 0) {
+      if (CompareDepth(s.Sorted[groupStart].Depth, s.Sorted[k - 1].Depth) != 0) return false;
+      ++rank;
+      groupStart = k;
+    } else if (k > 0) {
+      allDistinct = false;
+    }
+    s.Ranks[static_cast<size_t>(s.Sorted[k].Index)] = rank;
+  }
+  return CompareDepth(s.Sorted[groupStart].Depth, s.Sorted[n - 1].Depth) == 0;
+}
+
+// The library's heap sort over whole-number keys, ending in exactly its
+// arrangement. Building the heap sifts each item up as the library does. Each
+// sift-down of the library moves the items along the path of the larger
+// children (the right one when both are equal) up by one place, as long as
+// they are greater than the sifted item, and puts the sifted item after the
+// last of them; as the keys along that path never grow, the same place is
+// found by going down the whole path first and then back up past the keys
+// that are not greater, with one comparison a level instead of three. key and
+// order (the items' positions before the sort) move together.
+void RankHeapSort(int32_t* key, int32_t* order, int count) {
+  if (count < 2) return;
+  for (int k = 1; k < count; ++k) {
+    const int32_t heldKey = key[k], heldOrder = order[k];
+    int i = k;
+    while (i > 0) {
+      const int p = (i - 1) / 2;
+      if (!(heldKey > key[p])) break;
+      key[i] = key[p];
+      order[i] = order[p];
+      i = p;
+    }
+    key[i] = heldKey;
+    order[i] = heldOrder;
+  }
+  for (int n = count - 1; n >= 1; --n) {
+    // The last item takes the root's place; the root goes to the end.
+    int32_t heldKey = key[n], heldOrder = order[n];
+    key[n] = key[0];
+    order[n] = order[0];
+    int b = 0;
+    while (2 * b + 2 < n) {
+      const int l = 2 * b + 1, r = l + 1;
+      b = key[l] > key[r] ? l : r;
+    }
+    if (2 * b + 1 == n - 1) b = 2 * b + 1;
+    while (b > 0 && !(heldKey < key[b])) b = (b - 1) / 2;
+    // The path's items from the root's child down to b move up by one place.
+    while (b > 0) {
+      std::swap(heldKey, key[b]);
+      std::swap(heldOrder, order[b]);
+      b = (b - 1) / 2;
+    }
+    key[0] = heldKey;
+    order[0] = heldOrder;
+  }
+}
+
+}  // namespace
+
+int CompareDepth(double a, double b) {
+  const double tol = std::fmax(1e-12, 1e-12 * std::fmin(std::fabs(a), std::fabs(b)));
+  if (std::fabs(a - b) <= tol) return 0;
+  return a < b ? -1 : 1;
+}
+
+void DepthOrder(const TElements& Elements, const TTransformation3d& T,
+                std::vector<int32_t>& FormerPlaces) {
+  const int n = static_cast<int>(Elements.size());
+  FormerPlaces.resize(static_cast<size_t>(n));
+  if (n < 2) {
+    for (int k = 0; k < n; ++k) FormerPlaces[k] = k;
+    return;
+  }
+  TSortScratch& s = Scratch();
+  s.Pairs.resize(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) s.Pairs[i] = {T.TH(Elements[i].Origin), i};
+  bool allDistinct = false;
+  if (!CleanRanks(s, allDistinct)) {
+    // The comparisons see only depths, so the exchanges on the pairs are the
+    // very exchanges the records would undergo.
+    TDepthIndex* d = s.Pairs.data();
+    HeapSort(
+        n, [d](int a, int b) { std::swap(d[a], d[b]); },
+        [d](int a, int b) { return CompareDepth(d[a].Depth, d[b].Depth); });
+    for (int k = 0; k < n; ++k) FormerPlaces[k] = d[k].Index;
+  } else if (allDistinct) {
+    for (int k = 0; k < n; ++k) FormerPlaces[k] = s.Sorted[k].Index;
+  } else {
+    for (int k = 0; k < n; ++k) FormerPlaces[k] = k;
+    RankHeapSort(s.Ranks.data(), FormerPlaces.data(), n);
+  }
+}
+
+// The records are gathered in order into a spare list, whose buffer then
+// changes place with the list's: the new order lies close to the old one, so
+// the reads stay near one another, and the gathering splits into parts.
+void ApplyDepthOrder(TElements& Elements, const std::vector<int32_t>& FormerPlaces,
+                     TBandWorkers* Workers) {
+  const size_t n = Elements.size();
+  bool same = true;
+  for (size_t k = 0; k < n && same; ++k) same = FormerPlaces[k] == static_cast<int32_t>(k);
+  if (same) return;  // the camera has not moved
+  TElements& spare = Scratch().Spare;
+  spare.resize(n);
+  const auto gather = [&](size_t first, size_t end) {
+    for (size_t k = first; k < end; ++k)
+      spare[k] = std::move(Elements[static_cast<size_t>(FormerPlaces[k])]);
+  };
+  if (Workers) {
+    const size_t parts = static_cast<size_t>(Workers->Parts());
+    Workers->Run([&](int k) {
+      const size_t i = static_cast<size_t>(k);
+      gather(n * i / parts, n * (i + 1) / parts);
+    });
+  } else {
+    gather(0, n);
+  }
+  Elements.swap(spare);
+}
+
+void DepthSort(TElements& Elements, const TTransformation3d& T) {
+  std::vector<int32_t>& order = Scratch().Order;
+  DepthOrder(Elements, T, order);
+  ApplyDepthOrder(Elements, order);
+}

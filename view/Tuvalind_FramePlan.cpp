@@ -1,0 +1,251 @@
+// The frame plan: the footprint of each element as the painter draws it, the
+// cover mask built nearest first, and the floor segments.
+#include "Tuvalind_FramePlan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Tuvalind_DepthSort.h"
+#include "Tuvalind_LabelBoxes.h"
+#include "Tuvalind_Overlays.h"
+
+namespace {
+
+// Pixels an antialiased edge may spread beyond the geometry.
+constexpr float kEdge = 2;
+
+// A growing box of canvas coordinates.
+struct TBounds {
+  float Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool Any = false;
+  void Add(TPointF p, float margin) {
+    const float l = p.X - margin, t = p.Y - margin, r = p.X + margin, b = p.Y + margin;
+    if (!Any) {
+      *this = {l, t, r, b, true};
+      return;
+    }
+    Left = std::min(Left, l);
+    Top = std::min(Top, t);
+    Right = std::max(Right, r);
+    Bottom = std::max(Bottom, b);
+  }
+  void Add(const TRectF& r, float margin) {
+    Add(TPointF{r.Left, r.Top}, margin);
+    Add(TPointF{r.Right, r.Bottom}, margin);
+  }
+};
+
+// Whole pixels that the float box touches; coordinates that are not numbers
+// give the whole canvas, so that nothing is left out on their account.
+TPixelBox PixelsOf(const TBounds& b, int width, int height) {
+  const auto pix = [](float v) { return static_cast<int>(std::floor(std::clamp(v, -1e8f, 1e8f))); };
+  if (!(std::isfinite(b.Left) && std::isfinite(b.Top) && std::isfinite(b.Right) &&
+        std::isfinite(b.Bottom)))
+    return {0, 0, width - 1, height - 1};
+  TPixelBox box{pix(b.Left), pix(b.Top), pix(b.Right), pix(b.Bottom)};
+  box.Left = std::max(box.Left, 0);
+  box.Top = std::max(box.Top, 0);
+  box.Right = std::min(box.Right, width - 1);
+  box.Bottom = std::min(box.Bottom, height - 1);
+  return box;
+}
+
+// The pixels an opaque fill of r paints over whatever lay beneath: those wholly
+// inside r, less one more on every side for the rasteriser's rounding.
+TPixelBox InteriorOf(const TRectF& r) {
+  if (!(std::isfinite(r.Left) && std::isfinite(r.Top) && std::isfinite(r.Right) &&
+        std::isfinite(r.Bottom)))
+    return {};
+  const auto in = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+  return {in(std::ceil(r.Left)) + 1, in(std::ceil(r.Top)) + 1, in(std::floor(r.Right)) - 2,
+          in(std::floor(r.Bottom)) - 2};
+}
+
+// Where one element draws: the pixels it may touch and its label boxes.
+struct TFootprint {
+  TBounds Area;
+  TRectF Labels[2];
+  int LabelCount = 0;
+};
+
+class TFootprints {
+ public:
+  TFootprints(const TTransformation3d& t, const TTuvaPaintSettings& s, int w, int h)
+      : FT(t), FS(s), FW(w), FH(h) {}
+
+  // False when the element draws nothing in the pass of the elements.
+  bool Of(const TElement& e, TFootprint& f) const {
+    switch (e.ElementType) {
+      case etMainPoint: {
+        const TPointF p = P(e.Origin);
+        if (FS.Body) {
+          // The cross's arms run along the centres of the pixels from 2
+          // before the point's pixel to 3 after it.
+          const float x = std::floor(p.X), y = std::floor(p.Y);
+          f.Area.Add(TPointF{x - 2, y - 2}, kEdge);
+          f.Area.Add(TPointF{x + 4, y + 4}, kEdge);
+        }
+        if (FS.BezPrekryvu) break;  // the labels come in a pass of their own
+        if (FS.JmenaBodu) Label(p, e.Name, e.NameBox, f);
+        if (FS.PopiskyBodu) Label(p, e.Text, e.TextBox, f);
+        break;
+      }
+      case etMainLine: {
+        const bool sel = FS.SelSection >= 0 && e.Section == FS.SelSection;
+        const float margin = (sel ? 1.5f : 0.5f) + kEdge;
+        f.Area.Add(P(e.P1), margin);
+        f.Area.Add(P(e.P2), margin);
+        break;
+      }
+      case etMainSection:
+        if (FS.Oblasti && !FS.BezPrekryvu) Label(P(e.Origin), e.Text, e.TextBox, f);
+        break;
+      case etSkinArea:
+        for (const TMapCoordF3d* c : {&e.P1, &e.P2, &e.P3, &e.P4}) f.Area.Add(P(*c), kEdge);
+        break;
+      case etPolyline:
+        if (FS.Povrch) {
+          f.Area.Add(P(e.P1), 0.5f + kEdge);
+          f.Area.Add(P(e.P2), 0.5f + kEdge);
+        }
+        break;
+      default:
+        break;
+    }
+    return f.Area.Any;
+  }
+
+  // The labels of element i that the placement kept, in their own pass; false
+  // when it kept none.
+  bool LabelsOf(const TElement& e, size_t i, const TLabelPlacement& placement,
+                TFootprint& f) const {
+    const TPointF p = P(e.Origin);
+    if (e.ElementType == etMainSection) {
+      if (FS.Oblasti && placement.KeepsName(i)) Label(p, e.Text, e.TextBox, f);
+    } else if (e.ElementType == etMainPoint) {
+      if (FS.JmenaBodu && placement.KeepsName(i)) Label(p, e.Name, e.NameBox, f);
+      if (FS.PopiskyBodu && placement.KeepsCaption(i))
+        Label(TLabelPlacement::CaptionAnchor(p, e, FS), e.Text, e.TextBox, f);
+    }
+    return f.Area.Any;
+  }
+
+ private:
+  TPointF P(const TMapCoordF3d& p) const { return ToScreen(FT, p, FW, FH); }
+
+  void Label(TPointF p, const std::string& text, const TLabelBox& box, TFootprint& f) const {
+    if (text.empty()) return;
+    const TRectF r{p.X, p.Y, p.X + box.Width, p.Y + box.Height};
+    f.Area.Add(r, kLabelInk);
+    f.Labels[f.LabelCount++] = r;
+  }
+
+  const TTransformation3d& FT;
+  const TTuvaPaintSettings& FS;
+  const int FW, FH;
+};
+
+// The shadow segment of an element, Box empty when it has none on the canvas.
+TFloorSegment ShadowOf(const TFramePlan& plan, const TElement& e, bool povrch, double h0) {
+  TFloorSegment s;
+  if (e.ElementType != etMainLine && !(povrch && e.ElementType == etPolyline)) return s;
+  s.A = ToScreen(plan.T, {e.P1.Y, e.P1.X, h0}, plan.Width, plan.Height);
+  s.B = ToScreen(plan.T, {e.P2.Y, e.P2.X, h0}, plan.Width, plan.Height);
+  TBounds area;
+  area.Add(s.A, 0.5f + kEdge);
+  area.Add(s.B, 0.5f + kEdge);
+  s.Box = PixelsOf(area, plan.Width, plan.Height);
+  return s;
+}
+
+}  // namespace
+
+void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMapCube3d& bounds,
+               const TTuvaProjection& projection, const TTuvaPaintSettings& settings,
+               TBandWorkers* workers) {
+  plan.T = ViewTransformation(projection);
+  plan.Width = canvas.Width();
+  plan.Height = canvas.Height();
+  plan.Elements.clear();
+  plan.Floor.clear();
+  if (settings.JmenaBodu || settings.PopiskyBodu || settings.Oblasti)
+    MeasureLabels(canvas, elements);
+
+  // Where each element draws does not depend on its place in the list: the
+  // footprints and shadow segments are worked out in the list's present order
+  // while the depth order is found, on the other workers when there are any.
+  const size_t n = elements.size();
+  const double h0 = FloorPlaneHeight(bounds);
+  const bool opaqueBoxes =
+      (settings.Background >> 24) == 0xFF && canvas.State().FillKind == TBrushKind::Solid;
+  plan.Footprints.resize(n);
+  plan.Shadows.resize(settings.Prumet ? n : 0);
+  const TFootprints footprints(plan.T, settings, plan.Width, plan.Height);
+  const auto footprintsOf = [&](size_t first, size_t end) {
+    for (size_t i = first; i < end; ++i) {
+      const TElement& e = elements[i];
+      TElementFootprint& out = plan.Footprints[i];
+      out = {};
+      TFootprint f;
+      if (footprints.Of(e, f)) {
+        out.Box = PixelsOf(f.Area, plan.Width, plan.Height);
+        if (opaqueBoxes)
+          for (int k = 0; k < f.LabelCount; ++k)
+            out.Covers[out.CoverCount++] = InteriorOf(f.Labels[k]);
+      }
+      if (settings.Prumet) plan.Shadows[i] = ShadowOf(plan, e, settings.Povrch, h0);
+    }
+  };
+  if (workers && workers->Parts() > 1) {
+    const size_t helpers = static_cast<size_t>(workers->Parts() - 1);
+    workers->Run([&](int k) {
+      if (k == 0) {
+        DepthOrder(elements, plan.T, plan.FormerPlaces);
+        return;
+      }
+      const size_t i = static_cast<size_t>(k - 1);
+      footprintsOf(n * i / helpers, n * (i + 1) / helpers);
+    });
+  } else {
+    DepthOrder(elements, plan.T, plan.FormerPlaces);
+    footprintsOf(0, n);
+  }
+  ApplyDepthOrder(elements, plan.FormerPlaces, workers);
+
+  // Last drawn first: an element is left out when the boxes of the labels
+  // drawn after it paint over every pixel it could touch. Labels that must not
+  // overlap are drawn after all elements.
+  plan.Mask.Reset(plan.Width, plan.Height);
+  if (settings.BezPrekryvu) {
+    plan.Placement.Place(elements, plan.T, settings, plan.Width, plan.Height);
+    for (size_t k = n; k-- > 0;) {
+      TFootprint f;
+      if (!footprints.LabelsOf(elements[k], k, plan.Placement, f)) continue;
+      const TPixelBox box = PixelsOf(f.Area, plan.Width, plan.Height);
+      if (box.Empty() || plan.Mask.Covered(box)) continue;
+      plan.Elements.push_back({static_cast<int32_t>(k), box.Top, box.Bottom, true});
+      if (opaqueBoxes)
+        for (int c = 0; c < f.LabelCount; ++c) plan.Mask.Cover(InteriorOf(f.Labels[c]));
+    }
+  }
+  for (size_t k = n; k-- > 0;) {
+    const TElementFootprint& f = plan.Footprints[static_cast<size_t>(plan.FormerPlaces[k])];
+    if (f.Box.Empty() || plan.Mask.Covered(f.Box)) continue;
+    plan.Elements.push_back({static_cast<int32_t>(k), f.Box.Top, f.Box.Bottom, false});
+    for (int32_t c = 0; c < f.CoverCount; ++c) plan.Mask.Cover(f.Covers[c]);
+  }
+  std::reverse(plan.Elements.begin(), plan.Elements.end());
+
+  if (!settings.Prumet) return;
+  if (projection.Vert >= 0) {
+    // Drawn before the elements, the shadow walks the list in the order the
+    // last frame left, and every label box is drawn over it.
+    for (const TFloorSegment& s : plan.Shadows)
+      if (!s.Box.Empty() && !plan.Mask.Covered(s.Box)) plan.Floor.push_back(s);
+  } else {
+    for (size_t k = 0; k < n; ++k) {
+      const TFloorSegment& s = plan.Shadows[static_cast<size_t>(plan.FormerPlaces[k])];
+      if (!s.Box.Empty()) plan.Floor.push_back(s);
+    }
+  }
+}

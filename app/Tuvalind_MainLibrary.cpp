@@ -12,6 +12,7 @@
 #include "Tuvalind_MainDesktop.h"
 #include "Tuvalind_PaintBox.h"
 #include "Tuvalind_Survex3d.h"
+#include "Tuvalind_SurveyFileKind.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void TTuvalindMainDlg::ImportFile(const std::string& source) {
   TTuvaFile imported;
   imported.Clear();
   int errorLine = 0;
-  const bool survex = IsSurvex3dFileName(source);
+  const bool survex = SurveyFileKindOf(source) == TSurveyFileKind::Survex3d;
   std::string error =
       survex ? ImportSurvex3d(imported, source) : imported.ImportRot(source, errorLine);
   if (!error.empty()) {

@@ -5,15 +5,20 @@
 #include <system_error>
 
 #include "R_SafeFile.h"
-#include "R_TextCase.h"
+#include "Tuvalind_SurveyFileKind.h"
 
 namespace fs = std::filesystem;
 
 TOpenKind OpenKindOf(const std::string& path) {
-  const std::string ext = fs::path(path).extension().string();
-  if (SameTextAZ(ext, ".3rk")) return TOpenKind::Model;
-  if (SameTextAZ(ext, ".rot") || SameTextAZ(ext, ".pol") || SameTextAZ(ext, ".3d"))
-    return TOpenKind::Traverse;
+  switch (SurveyFileKindOf(path)) {
+    case TSurveyFileKind::ModelFile:
+      return TOpenKind::Model;
+    case TSurveyFileKind::RotatedTraverse:
+    case TSurveyFileKind::Survex3d:
+      return TOpenKind::Traverse;
+    case TSurveyFileKind::Unknown:
+      break;
+  }
   return TOpenKind::Unknown;
 }
 

@@ -6,7 +6,6 @@
 // 100 000 of them take minutes (more than the square predicts, as the list
 // outgrows the caches); the runs of 10 000 and 30 000 show how the cost grows.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "BenchRatios.h"
+#include "BenchTempDir.h"
 #include "R_SafeFile.h"
 #include "S_CfgStorage.h"
 
@@ -49,16 +49,6 @@ const std::vector<TCfgItem>& Items() {
   return items;
 }
 
-std::filesystem::path TempDir() {
-  static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() /
-             ("tuvalind-bench-cfg-" + std::to_string(getpid()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return dir;
-}
-
 // The items in the file form, each under its own section header, in the
 // random order of Items(): the load has to sort all of them.
 const std::string& UnsortedFile() {
@@ -73,7 +63,7 @@ const std::string& UnsortedFile() {
       text += item.Value;
       text += "\r\n";
     }
-    const std::string p = (TempDir() / "unsorted.ini").string();
+    const std::string p = (BenchTempDir() / "unsorted.ini").string();
     std::string error;
     if (!WriteFileReplacing(p, text, error)) {
       std::fprintf(stderr, "%s: %s\n", p.c_str(), error.c_str());
@@ -109,7 +99,7 @@ void BM_CfgWriteString(benchmark::State& state) {
 void BM_CfgSaveToFile(benchmark::State& state) {
   TCfgStorage cfg;
   if (!cfg.LoadFromFile(UnsortedFile())) std::abort();
-  const std::string path = (TempDir() / "saved.ini").string();
+  const std::string path = (BenchTempDir() / "saved.ini").string();
   for (auto _ : state) cfg.SaveToFile(path);
   state.SetItemsProcessed(state.iterations() * kItems);
 }
@@ -117,7 +107,12 @@ void BM_CfgSaveToFile(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_CfgLoadFromFile)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_CfgWriteString)->Arg(10000)->Arg(30000)->Arg(kItems)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CfgWriteString)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(kItems)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_CfgSaveToFile)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char** argv) {
@@ -130,17 +125,17 @@ int main(int argc, char** argv) {
   };
   const double load = rate("BM_CfgLoadFromFile", kItems);
   const double save = rate("BM_CfgSaveToFile", kItems);
-  std::printf("processor time, items per second: LoadFromFile of %d items %.0f/s, SaveToFile %.0f/s\n",
-              kItems, load, save);
+  std::printf(
+      "processor time, items per second: LoadFromFile of %d items %.0f/s, SaveToFile %.0f/s\n",
+      kItems, load, save);
   for (const int n : {10000, 30000, kItems}) {
     const double write = rate(("BM_CfgWriteString/" + std::to_string(n)).c_str(), n);
     if (write > 0)
-      std::printf("WriteString one by one, %d items: %.0f/s (%.1f s), %.0f times as long per item "
-                  "as the bulk load of %d\n",
-                  n, write, n / write, load > 0 ? load / write : 0.0, kItems);
+      std::printf(
+          "WriteString one by one, %d items: %.0f/s (%.1f s), %.0f times as long per item "
+          "as the bulk load of %d\n",
+          n, write, n / write, load > 0 ? load / write : 0.0, kItems);
   }
   benchmark::Shutdown();
-  std::error_code ec;
-  std::filesystem::remove_all(TempDir(), ec);
   return 0;
 }

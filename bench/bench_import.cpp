@@ -4,7 +4,6 @@
 // numbers with std::from_chars), and the import of a cave eight times larger,
 // whose time should grow with the size of the file and not faster.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <charconv>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include <string_view>
 
 #include "BenchRatios.h"
+#include "BenchTempDir.h"
 #include "R_SafeFile.h"
 #include "SyntheticCave.h"
 #include "Tuvalind_File.h"
@@ -26,16 +26,6 @@ namespace {
 // Survey stations of the base cave: with its wall stations, shots, areas and
 // contours the file comes to about 50 MB.
 constexpr int64_t kBaseSurveyStations = 265000;
-
-std::filesystem::path TempDir() {
-  static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() /
-             ("tuvalind-bench-import-" + std::to_string(getpid()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return dir;
-}
 
 struct TCaveFile {
   std::string Path;
@@ -48,7 +38,7 @@ const TCaveFile& CaveFile(int64_t scale) {
   static std::map<int64_t, TCaveFile> files;
   TCaveFile& f = files[scale];
   if (f.Path.empty()) {
-    f.Path = (TempDir() / ("cave-x" + std::to_string(scale) + ".rot")).string();
+    f.Path = (BenchTempDir() / ("cave-x" + std::to_string(scale) + ".rot")).string();
     TSyntheticCaveParams p;
     p.SurveyStations = kBaseSurveyStations * scale;
     std::ofstream out(f.Path, std::ios::binary);
@@ -165,7 +155,5 @@ int main(int argc, char** argv) {
   }
   PrintRatio("import time 8x file / 1x file", import > 0 ? big / import : 0, 10, true);
   benchmark::Shutdown();
-  std::error_code ec;
-  std::filesystem::remove_all(TempDir(), ec);
   return 0;
 }

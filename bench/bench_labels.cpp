@@ -15,11 +15,9 @@
 #include <QPainter>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 #include "BenchRatios.h"
-#include "SyntheticCave.h"
+#include "BenchSyntheticModel.h"
 #include "TQtCanvas.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_FreshView.h"
@@ -41,16 +39,7 @@ TSurvey& Survey() {
     TSurvey r;
     TSyntheticCaveParams params;
     params.SurveyStations = 11400;
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "tuva_bench_labels.rot";
-    {
-      std::ofstream out(file, std::ios::binary);
-      WriteSyntheticCave(out, params);
-    }
-    int line = 0;
-    const std::string error = r.File.ImportRot(file.string(), line);
-    std::filesystem::remove(file);
-    if (!error.empty()) std::fprintf(stderr, "import: %s\n", error.c_str());
+    r.File = SyntheticModel(params);
     r.File.Recalc();
     r.Elements = r.File.MakeElements();
     r.Proj = FreshViewAnimated(r.File.Bounds, kW, kH);

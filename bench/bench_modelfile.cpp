@@ -8,21 +8,19 @@
 #include <nettle/blowfish.h>
 #include <nettle/cfb.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "BenchRatios.h"
+#include "BenchSyntheticModel.h"
+#include "BenchTempDir.h"
 #include "R_Blowfish.h"
 #include "R_BlowfishKernel.h"
 #include "R_SafeFile.h"
-#include "SyntheticCave.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_FileKey.h"
 
@@ -105,34 +103,12 @@ void RegisterDecipherPaths() {
 // station, and the contour polylines.
 constexpr int64_t kSurveyStations = 33334;
 
-std::filesystem::path TempDir() {
-  static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() /
-             ("tuvalind-bench-modelfile-" + std::to_string(getpid()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return dir;
-}
-
 // The model, imported once from the synthetic cave's rotated-traverse text.
 const TTuvaFile& Model() {
   static const TTuvaFile model = [] {
-    const std::string rot = (TempDir() / "cave.rot").string();
-    {
-      TSyntheticCaveParams p;
-      p.SurveyStations = kSurveyStations;
-      std::ofstream out(rot, std::ios::binary);
-      WriteSyntheticCave(out, p);
-    }
-    TTuvaFile f;
-    int line = 0;
-    const std::string error = f.ImportRot(rot, line);
-    if (!error.empty()) {
-      std::fprintf(stderr, "%s:%d: %s\n", rot.c_str(), line, error.c_str());
-      std::exit(1);
-    }
-    return f;
+    TSyntheticCaveParams p;
+    p.SurveyStations = kSurveyStations;
+    return SyntheticModel(p);
   }();
   return model;
 }
@@ -141,7 +117,7 @@ const TTuvaFile& Model() {
 // compares with the cipher.
 const std::string& SavedModel() {
   static const std::string path = [] {
-    const std::string p = (TempDir() / "cave.3rk").string();
+    const std::string p = (BenchTempDir() / "cave.3rk").string();
     TTuvaFile f = Model();
     const std::string error = f.Save(p, kTuvaFileKey);
     if (!error.empty()) {
@@ -182,7 +158,7 @@ BENCHMARK(BM_CipherModelBytes)
 
 void BM_Save(benchmark::State& state) {
   TTuvaFile f = Model();
-  const std::string path = (TempDir() / "save.3rk").string();
+  const std::string path = (BenchTempDir() / "save.3rk").string();
   for (auto _ : state)
     if (!f.Save(path, kTuvaFileKey).empty()) std::abort();
   state.SetBytesProcessed(state.iterations() * SavedBytes());
@@ -207,7 +183,7 @@ BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 // Load of the same document stored without the cipher: the reading of the
 // document and the building of the model alone.
 void BM_LoadPlain(benchmark::State& state) {
-  const std::string path = (TempDir() / "plain.3rk").string();
+  const std::string path = (BenchTempDir() / "plain.3rk").string();
   TTuvaFile saved = Model();
   if (!saved.Save(path, "").empty()) std::abort();
   for (auto _ : state) {
@@ -242,8 +218,8 @@ int main(int argc, char** argv) {
   std::printf("deciphering path chosen on this processor: %s\n", Cfb8FastestPath().Name);
   for (size_t p = 0; p < Cfb8Paths().size(); ++p)
     for (int single : {0, 1}) {
-      const double t = reporter.WallSeconds("BM_Decipher/" + std::to_string(p) + "/" +
-                                            std::to_string(single));
+      const double t =
+          reporter.WallSeconds("BM_Decipher/" + std::to_string(p) + "/" + std::to_string(single));
       if (t > 0 && nettleDecipher > 0)
         std::printf("  %s, %s: %.1f MB/s, %.2f x Nettle's serial loop\n", Cfb8Paths()[p].Name,
                     single ? "one thread" : "all cores", kCipherBytes / t / 1e6,
@@ -268,7 +244,5 @@ int main(int argc, char** argv) {
   PrintRatio("Save / encipher alone", encipher > 0 ? save / encipher : 0, 1.15, true);
   PrintRatio("Load / decipher alone", decipher > 0 ? load / decipher : 0, 1.3, true);
   benchmark::Shutdown();
-  std::error_code ec;
-  std::filesystem::remove_all(TempDir(), ec);
   return 0;
 }

@@ -5,20 +5,16 @@
 // Also the search from one station to every other, which the window runs
 // once when measuring starts.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QImage>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "BenchRatios.h"
+#include "BenchSyntheticModel.h"
 #include "Report_FarthestPair.h"
-#include "SyntheticCave.h"
 #include "TQtCanvas.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_FreshView.h"
@@ -41,22 +37,10 @@ struct TSurvey {
 TSurvey& Survey() {
   static TSurvey s = [] {
     TSurvey s;
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("tuvalind-bench-path-" + std::to_string(getpid()) + ".rot");
     TSyntheticCaveParams p;
     p.SurveyStations = kStations;
     p.Walls = false;  // every station on the traverse, joined by shots
-    {
-      std::ofstream out(path, std::ios::binary);
-      WriteSyntheticCave(out, p);
-    }
-    int line = 0;
-    const std::string error = s.File.ImportRot(path.string(), line);
-    std::filesystem::remove(path);
-    if (!error.empty()) {
-      std::fprintf(stderr, "synthetic survey, line %d: %s\n", line, error.c_str());
-      std::exit(1);
-    }
+    s.File = SyntheticModel(p);
     s.File.Recalc();
     s.Elements = s.File.MakeElements();
     std::vector<TMapCoordF3d> points;

@@ -3,7 +3,6 @@
 // run: the binary file should be the faster one. The survey is the synthetic
 // cave of the other benchmarks with its stations named as Survex names them.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "BenchRatios.h"
+#include "BenchTempDir.h"
 #include "SyntheticCave.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_FileExportRot.h"
@@ -24,16 +24,6 @@
 namespace {
 
 constexpr int64_t kLegs = 1000000;
-
-std::filesystem::path TempDir() {
-  static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() /
-             ("tuvalind-bench-survex3d-" + std::to_string(getpid()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return dir;
-}
 
 void PutU32(std::string& out, uint32_t v) {
   for (int k = 0; k < 4; ++k) out += static_cast<char>((v >> (8 * k)) & 0xff);
@@ -117,8 +107,8 @@ void NameAsSurvex(TTuvaFile& f) {
 const TFiles& Files() {
   static const TFiles files = [] {
     TFiles f;
-    f.Rot = (TempDir() / "cave.rot").string();
-    f.Svx = (TempDir() / "cave.3d").string();
+    f.Rot = (BenchTempDir() / "cave.rot").string();
+    f.Svx = (BenchTempDir() / "cave.3d").string();
     TSyntheticCaveParams p;
     p.SurveyStations = kLegs + 1;
     p.Walls = false;
@@ -208,7 +198,5 @@ int main(int argc, char** argv) {
     PrintRatio(".3d import time / .rot import time", svx / rot, 1.0, true);
   }
   benchmark::Shutdown();
-  std::error_code ec;
-  std::filesystem::remove_all(TempDir(), ec);
   return 0;
 }

@@ -3,35 +3,19 @@
 #include "CliModel.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "CliProgress.h"
 #include "CliVerbs.h"
 #include "R_TextCase.h"
 #include "Tuvalind_FileKey.h"
 #include "Tuvalind_Survex3d.h"
-
-namespace {
-
-enum class TCliFileKind { Unknown, RotatedTraverse, ModelFile, Survex3d };
-
-// The extension decides, in any letter case: ".rot" and the other survey
-// program's ".pol" go to the same reader; ".3d" is a processed Survex file.
-TCliFileKind KindOf(const std::string& fileName) {
-  const std::string ext = std::filesystem::path(fileName).extension().string();
-  if (SameTextAZ(ext, ".rot") || SameTextAZ(ext, ".pol")) return TCliFileKind::RotatedTraverse;
-  if (SameTextAZ(ext, ".3rk")) return TCliFileKind::ModelFile;
-  if (SameTextAZ(ext, ".3d")) return TCliFileKind::Survex3d;
-  return TCliFileKind::Unknown;
-}
-
-}  // namespace
+#include "Tuvalind_SurveyFileKind.h"
 
 int LoadCliModel(const TCliArgs& args, TCliModel& model) {
   const std::string& fileName = args.Positional().at(0);
   model.File.Clear();
-  switch (KindOf(fileName)) {
-    case TCliFileKind::RotatedTraverse: {
+  switch (SurveyFileKindOf(fileName)) {
+    case TSurveyFileKind::RotatedTraverse: {
       int errorLine = 0;
       const std::string error = model.File.ImportRot(fileName, errorLine);
       if (!error.empty()) {
@@ -40,7 +24,7 @@ int LoadCliModel(const TCliArgs& args, TCliModel& model) {
       }
       break;
     }
-    case TCliFileKind::ModelFile: {
+    case TSurveyFileKind::ModelFile: {
       const std::string error =
           model.File.Load(fileName, kTuvaFileKey, CliProgress("Loading", fileName));
       if (!error.empty()) {
@@ -49,7 +33,7 @@ int LoadCliModel(const TCliArgs& args, TCliModel& model) {
       }
       break;
     }
-    case TCliFileKind::Survex3d: {
+    case TSurveyFileKind::Survex3d: {
       // The reader's errors name the file already: "FILE: MESSAGE".
       const std::string error = ImportSurvex3d(model.File, fileName);
       if (!error.empty()) {
@@ -58,7 +42,7 @@ int LoadCliModel(const TCliArgs& args, TCliModel& model) {
       }
       break;
     }
-    case TCliFileKind::Unknown:
+    case TSurveyFileKind::Unknown:
       std::fprintf(stderr, "tuvalind-cli: %s: not a survey file (.rot, .pol, .3d, .3rk)\n",
                    fileName.c_str());
       return CliUsage();

@@ -1,15 +1,15 @@
 // The verb "export": a survey written as KML, GeoJSON or GPX (maps, WGS 84),
 // DXF (CAD, national grid) or PDF (the printed view), chosen by OUT's extension.
 #include <cstdio>
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "CliModel.h"
 #include "CliValues.h"
 #include "CliVerbs.h"
+#include "CliView.h"
 #include "R_TextCase.h"
 #include "Tuvalind_Export.h"
-#include "Tuvalind_Switches.h"
 
 namespace {
 
@@ -31,18 +31,11 @@ int ReadPageOptions(const TCliArgs& args, TExportRequest& r) {
     else
       return args.Bad("bad paper (A4 or A3): " + *v);
   }
-  if (const std::string* v = args.Value("--hor"); v && !ParseCliDouble(*v, r.Camera.Hor))
-    return args.Bad("bad angle: " + *v);
-  if (const std::string* v = args.Value("--vert");
-      v && (!ParseCliDouble(*v, r.Camera.Vert) || r.Camera.Vert < -90 || r.Camera.Vert > 90))
-    return args.Bad("bad angle (-90 to 90): " + *v);
-  for (const std::string& list : args.Values("--off"))
-    for (std::string_view name : SplitCliList(list, ','))
-      if (const TTuvaSwitch* sw = FindSwitch(name))
-        r.Settings.*sw->Field = false;
-      else
-        return args.Bad("unknown switch: " + std::string(name));
-  return kExitOk;
+  std::optional<double> hor, vert;
+  if (const int status = ReadCliAngles(args, hor, vert); status != kExitOk) return status;
+  r.Camera.Hor = hor.value_or(r.Camera.Hor);
+  r.Camera.Vert = vert.value_or(r.Camera.Vert);
+  return ReadCliSwitches(args, r.Settings);
 }
 
 int RunExport(TCliArgs& args) {

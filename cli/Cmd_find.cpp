@@ -2,10 +2,10 @@
 // "*" and "?", in the model's order, each as NAME, Y, X and H separated by tabs.
 #include <string>
 
-#include "CliFixed.h"
 #include "CliModel.h"
 #include "CliStdout.h"
 #include "CliVerbs.h"
+#include "R_FloatText.h"
 #include "Tuvalind_StationFind.h"
 
 namespace {

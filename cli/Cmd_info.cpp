@@ -2,10 +2,10 @@
 // numbers written with "." and three decimals whatever the locale.
 #include <string>
 
-#include "CliFixed.h"
 #include "CliModel.h"
 #include "CliStdout.h"
 #include "CliVerbs.h"
+#include "R_FloatText.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "CliFixed.h"
 #include "CliModel.h"
 #include "CliStdout.h"
 #include "CliVerbs.h"
+#include "R_FloatText.h"
 #include "Tuvalind_ShotPath.h"
 #include "Tuvalind_StationFind.h"
 #include "Tuvalind_StationMeasure.h"

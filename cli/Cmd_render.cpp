@@ -1,16 +1,16 @@
 // The verb "render": one frame of the 3-D view of a survey written as a PNG
 // or SVG picture, with the main window's opening view unless told otherwise.
 #include <cstdio>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "CliModel.h"
 #include "CliValues.h"
 #include "CliVerbs.h"
+#include "CliView.h"
 #include "Tuvalind_FreshView.h"
 #include "Tuvalind_Render.h"
-#include "Tuvalind_Switches.h"
 
 namespace {
 
@@ -29,12 +29,9 @@ int RunRender(TCliArgs& args) {
   int width = 1004, height = 604;
   if (const std::string* v = args.Value("--size"); v && !ParseCliSize(*v, width, height))
     return args.Bad(BadCliSize(*v));
-  double hor = 0, vert = 0, zoom = 0;
-  const std::string* horText = args.Value("--hor");
-  if (horText && !ParseCliDouble(*horText, hor)) return args.Bad("bad angle: " + *horText);
-  const std::string* vertText = args.Value("--vert");
-  if (vertText && (!ParseCliDouble(*vertText, vert) || vert < -90 || vert > 90))
-    return args.Bad("bad angle (-90 to 90): " + *vertText);
+  std::optional<double> hor, vert;
+  if (const int status = ReadCliAngles(args, hor, vert); status != kExitOk) return status;
+  double zoom = 0;
   const std::string* zoomText = args.Value("--zoom");
   if (zoomText && (!ParseCliDouble(*zoomText, zoom) || !(zoom > 0)))
     return args.Bad("bad zoom (pixels per metre above 0): " + *zoomText);
@@ -46,15 +43,8 @@ int RunRender(TCliArgs& args) {
         !ParseCliDouble(parts[1], center.X) || !ParseCliDouble(parts[2], center.H))
       return args.Bad("bad centre (Y,X,H): " + *centerText);
   }
-  // The switches named after --off go off, then those after --on go on.
   TTuvaPaintSettings settings = DefaultPaintSettings;
-  for (const bool on : {false, true})
-    for (const std::string& list : args.Values(on ? "--on" : "--off"))
-      for (std::string_view name : SplitCliList(list, ','))
-        if (const TTuvaSwitch* sw = FindSwitch(name))
-          settings.*sw->Field = on;
-        else
-          return args.Bad("unknown switch: " + std::string(name));
+  if (const int status = ReadCliSwitches(args, settings); status != kExitOk) return status;
   if (RenderFormatOf(out) == TRenderFormat::Unknown)
     return args.Bad("OUT must end in .png or .svg: " + out);
 
@@ -66,8 +56,8 @@ int RunRender(TCliArgs& args) {
     proj.Center = model.File.MainSections[model.Section].Coord;
   }
   if (centerText) proj.Center = center;
-  if (horText) proj.Hor = hor;
-  if (vertText) proj.Vert = vert;
+  proj.Hor = hor.value_or(proj.Hor);
+  proj.Vert = vert.value_or(proj.Vert);
   if (zoomText) proj.Zoom = zoom;
 
   const std::string error =

@@ -7,7 +7,7 @@
 namespace {
 
 // The share one thread takes at a time.
-constexpr size_t kPartBytes = 64 << 10;
+constexpr size_t kPartBytes = 16 << 10;
 
 }  // namespace
 

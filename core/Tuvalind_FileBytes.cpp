@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -24,6 +25,24 @@ constexpr bool NameStart(int c) {
 constexpr bool NamePart(int c) {
   return NameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
 }
+
+// What each byte is to a value, looked up once per byte: most values are
+// plain ASCII without references, and those need neither the UTF-8 repair
+// nor the decoding of references afterwards.
+enum TValueByte : uint8_t { vPlain, vStop, vBreak, vHigh, vAmp };
+constexpr std::array<uint8_t, 256> kValueByte = [] {
+  std::array<uint8_t, 256> t{};
+  for (int c = 0x80; c < 256; ++c) t[c] = vHigh;
+  t['\0'] = t['"'] = t['<'] = t['>'] = vStop;
+  t['\r'] = t['\n'] = vBreak;
+  t['&'] = vAmp;
+  return t;
+}();
+constexpr std::array<bool, 256> kNamePart = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 256; ++c) t[c] = NamePart(c);
+  return t;
+}();
 
 }  // namespace
 
@@ -57,7 +76,7 @@ void TDocumentBytes::Restart() {
 bool TDocumentBytes::SkipName(std::string_view name) {
   const size_t n = name.size();
   if (End - Cur <= n || std::memcmp(Buf.get() + Cur, name.data(), n) != 0 ||
-      NamePart(static_cast<unsigned char>(Buf[Cur + n])))
+      kNamePart[static_cast<unsigned char>(Buf[Cur + n])])
     return false;
   Cur += n;
   return true;
@@ -78,9 +97,10 @@ size_t TDocumentBytes::ReadPiece(char* to) {
 }
 
 // The next piece becomes the current one, its first bytes preceded by the
-// last two of the piece before (the parser steps back over at most two);
-// with the cipher, the piece after it is read and deciphered ahead while
-// the parser works.
+// last two of the piece before (the parser steps back over at most two).
+// The piece after it is read into the place of the one just parsed while
+// the next one may still be in work, and is then deciphered ahead while the
+// parser works: the second core need not wait for the reading.
 bool TDocumentBytes::Refill() {
   if (AtEnd) return false;
   auto* const next = reinterpret_cast<uint8_t*>(NextBuf.get() + kKeep);
@@ -89,24 +109,24 @@ bool TDocumentBytes::Refill() {
     NextGot = ReadPiece(NextBuf.get() + kKeep);
     if (Ahead) Ahead->Start(next, NextGot);
   }
+  const size_t keep = std::min<size_t>(kKeep, End - Begin);
+  std::memcpy(NextBuf.get() + kKeep - keep, Buf.get() + End - keep, keep);
+  const size_t got = NextGot;
+  NextGot = got > 0 ? ReadPiece(Buf.get() + kKeep) : 0;
   if (Ahead)
     Ahead->Finish();
   else if (Cipher)
-    Cipher->Decipher(next, NextGot);
-  const size_t keep = std::min<size_t>(kKeep, End - Begin);
-  std::memcpy(NextBuf.get() + kKeep - keep, Buf.get() + End - keep, keep);
+    Cipher->Decipher(next, got);
   Buf.swap(NextBuf);
   Begin = kKeep - keep;
   Cur = kKeep;
-  End = kKeep + NextGot;
-  const size_t got = NextGot;
+  End = kKeep + got;
   Done += static_cast<int64_t>(got);
   if (Progress && got > 0) Progress(std::min(Done, Size), Size);
   if (got == 0) {
     AtEnd = true;
     return false;
   }
-  NextGot = ReadPiece(NextBuf.get() + kKeep);
   if (Ahead && NextGot > 0)
     Ahead->Start(reinterpret_cast<uint8_t*>(NextBuf.get() + kKeep), NextGot);
   return true;
@@ -122,7 +142,7 @@ void TDocumentBytes::ReadName(std::string& name) {
   }
   // Mostly the whole name lies in the buffer.
   size_t i = Cur;
-  while (i < End && NamePart(static_cast<unsigned char>(Buf[i]))) ++i;
+  while (i < End && kNamePart[static_cast<unsigned char>(Buf[i])]) ++i;
   if (i < End) {
     name.assign(Buf.get() + Cur - 1, i - Cur + 1);
     Cur = i;
@@ -138,19 +158,28 @@ void TDocumentBytes::ReadName(std::string& name) {
 // value == nullptr: the value is only passed over.
 void TDocumentBytes::ReadValue(std::string* value) {
   if (value) value->clear();
+  bool high = false, amp = false;
   for (;;) {
     const char* p = Buf.get();
     size_t i = Cur;
     while (i < End) {
-      const char c = p[i];
-      if (c == '\0' || c == '"' || c == '<' || c == '>' || c == '\r' || c == '\n') {
-        if (value) value->append(p + Cur, i - Cur);
-        if (c != '\r' && c != '\n') {
-          Cur = i;
-          goto done;
-        }
-        Cur = i + 1;  // a raw line break inside a value is dropped
+      const uint8_t kind = kValueByte[static_cast<unsigned char>(p[i])];
+      if (kind == vPlain) {
+        ++i;
+        continue;
       }
+      if (kind == vStop) {
+        if (value) value->append(p + Cur, i - Cur);
+        Cur = i;
+        goto done;
+      }
+      if (kind == vBreak) {
+        // A raw line break inside a value is dropped.
+        if (value) value->append(p + Cur, i - Cur);
+        Cur = i + 1;
+      }
+      high |= kind == vHigh;
+      amp |= kind == vAmp;
       ++i;
     }
     if (value) value->append(p + Cur, End - Cur);
@@ -159,11 +188,11 @@ void TDocumentBytes::ReadValue(std::string* value) {
   }
 done:
   if (!value) return;
-  if (!IsValidUtf8(*value)) {
+  if (high && !IsValidUtf8(*value)) {
     std::string fixed;
     size_t pos = 0;
     while (pos < value->size()) AppendUtf8(fixed, NextUtf8(*value, pos));
     value->swap(fixed);
   }
-  if (value->find('&') != std::string::npos) *value = DecodeEntities(*value);
+  if (amp) *value = DecodeEntities(*value);
 }

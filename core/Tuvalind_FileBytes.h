@@ -34,10 +34,19 @@ class TDocumentBytes {
   // Steps back over the byte taken last (at most twice in a row).
   void Back() { --Cur; }
   // Passes over whitespace (space, CR, LF; not TAB) and takes the next byte.
+  // The line breaks and indentation between elements are much of a
+  // document's bytes: the position stays local while they are passed over.
   int NextNonSpace() {
     for (;;) {
-      const int c = Get();
-      if (c != ' ' && c != '\r' && c != '\n') return c;
+      const char* const p = Buf.get();
+      size_t i = Cur;
+      while (i < End && (p[i] == ' ' || p[i] == '\r' || p[i] == '\n')) ++i;
+      if (i < End) {
+        Cur = i + 1;
+        return static_cast<unsigned char>(p[i]);
+      }
+      Cur = End;
+      if (!Refill()) return -1;
     }
   }
   // A name after optional whitespace: a letter or "_", then letters, digits,

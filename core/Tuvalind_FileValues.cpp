@@ -8,10 +8,17 @@
 
 bool ParseModelNumber(std::string_view text, double& value) {
   if (text.empty() || text.size() > 400) return false;
+  const char* from = text.data();
+  // Only a number with a decimal comma is copied, to read it with a point.
+  bool comma = false;
+  for (const char c : text) comma |= c == ',';
   char buf[401];
-  for (size_t i = 0; i < text.size(); ++i) buf[i] = text[i] == ',' ? '.' : text[i];
-  const auto r = std::from_chars(buf, buf + text.size(), value);
-  return r.ec == std::errc() && r.ptr == buf + text.size() && std::isfinite(value);
+  if (comma) {
+    for (size_t i = 0; i < text.size(); ++i) buf[i] = text[i] == ',' ? '.' : text[i];
+    from = buf;
+  }
+  const auto r = std::from_chars(from, from + text.size(), value);
+  return r.ec == std::errc() && r.ptr == from + text.size() && std::isfinite(value);
 }
 
 bool ParseModelInt(std::string_view text, int64_t& value) {

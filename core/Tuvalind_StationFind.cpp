@@ -2,13 +2,14 @@
 #include "Tuvalind_StationFind.h"
 
 #include "R_TextCase.h"
+#include "R_Utf8Length.h"
 
 namespace {
 
 // Bytes of the UTF-8 character that starts at s[i] (a stray byte counts as one).
 size_t CharLength(std::string_view s, size_t i) {
   size_t n = 1;
-  while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+  while (i + n < s.size() && !IsUtf8LeadByte(s[i + n])) ++n;
   return n;
 }
 

@@ -16,7 +16,6 @@
 
 #include "R_NameIndex.h"
 #include "R_SafeFile.h"
-#include "R_TextCase.h"
 #include "R_TextCodec.h"
 #include "Tuvalind_Survex3dItems.h"
 #include "Tuvalind_Survex3dNames.h"
@@ -366,10 +365,4 @@ std::string ImportSurvex3d(TTuvaFile& model, const std::string& fileName) {
   if (!ReadWholeFile(fileName, bytes, error))
     return fileName + ": soubor nelze přečíst (" + error + ")";
   return ImportSurvex3dBytes(model, bytes, fileName);
-}
-
-bool IsSurvex3dFileName(const std::string& fileName) {
-  const std::string_view ext = ".3d";
-  return fileName.size() > ext.size() &&
-         SameTextAZ(std::string_view(fileName).substr(fileName.size() - ext.size()), ext);
 }

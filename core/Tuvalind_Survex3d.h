@@ -19,7 +19,3 @@ std::string ImportSurvex3d(TTuvaFile& model, const std::string& fileName);
 // file in the information text and in error texts.
 std::string ImportSurvex3dBytes(TTuvaFile& model, std::string_view bytes,
                                 const std::string& fileName);
-
-// Whether a file name has the extension of processed Survex files, ".3d" in
-// any letter case.
-bool IsSurvex3dFileName(const std::string& fileName);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Export_Text.h"
+#include "R_FloatText.h"
 
 namespace {
 

@@ -1,37 +1,20 @@
 // Numbers and escaped names for the export files.
 #include "Export_Text.h"
 
-#include <charconv>
-#include <cmath>
-
+#include "R_FloatText.h"
 #include "R_TextCodec.h"
+#include "R_XmlEscape.h"
 
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 constexpr char kHexUpper[] = "0123456789ABCDEF";
-constexpr char32_t kReplacement = 0xFFFD;
 
 void AppendHex4(std::string& out, char32_t cp, const char* digits) {
   for (int shift = 12; shift >= 0; shift -= 4) out += digits[(cp >> shift) & 0xF];
 }
 
 }  // namespace
-
-void AppendFixed(std::string& out, double value, int decimals) {
-  if (value == 0) value = 0;  // no "-0"
-  char buf[400];              // room for any double in fixed notation
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-  if (ec != std::errc()) {
-    out += '0';
-    return;
-  }
-  std::string_view text(buf, static_cast<size_t>(end - buf));
-  // A value that rounds to zero keeps no sign.
-  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string_view::npos)
-    text.remove_prefix(1);
-  out += text;
-}
 
 void AppendTrimmed(std::string& out, double value, int decimals) {
   const size_t start = out.size();
@@ -41,55 +24,11 @@ void AppendTrimmed(std::string& out, double value, int decimals) {
   if (out.back() == '.') out.pop_back();
 }
 
-void AppendXmlEscaped(std::string& out, std::string_view text) {
-  for (size_t pos = 0; pos < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[pos]);
-    if (c < 0x80) {
-      ++pos;
-      switch (c) {
-        case '&':
-          out += "&amp;";
-          break;
-        case '<':
-          out += "&lt;";
-          break;
-        case '>':
-          out += "&gt;";
-          break;
-        case '"':
-          out += "&quot;";
-          break;
-        case '\'':
-          out += "&apos;";
-          break;
-        case '\t':
-          out += "&#9;";
-          break;
-        case '\n':
-          out += "&#10;";
-          break;
-        case '\r':
-          out += "&#13;";
-          break;
-        default:
-          if (c < 0x20 || c == 0x7F)
-            AppendUtf8(out, kReplacement);
-          else
-            out += static_cast<char>(c);
-      }
-      continue;
-    }
-    const char32_t cp = NextUtf8(text, pos);
-    // C1 controls are allowed in XML 1.0 but mean nothing in a name.
-    AppendUtf8(out, cp >= 0x80 && cp < 0xA0 ? kReplacement : cp);
-  }
-}
-
 void AppendXmlElement(std::string& out, std::string_view tag, std::string_view text) {
   out += '<';
   out += tag;
   out += '>';
-  AppendXmlEscaped(out, text);
+  AppendXmlEscaped(out, text, TXmlControls::Portable);
   out += "</";
   out += tag;
   out += '>';

@@ -5,20 +5,11 @@
 #include <string>
 #include <string_view>
 
-// value with exactly `decimals` decimals, "." as separator; "-0.000" is
-// written "0.000".
-void AppendFixed(std::string& out, double value, int decimals);
 // value rounded to at most `decimals` decimals, without trailing zeros
 // ("1392.23", "15", "0").
 void AppendTrimmed(std::string& out, double value, int decimals);
 
-// Character data or an attribute value of XML 1.0: & < > " ' become
-// references; tab, line feed and carriage return become character references
-// (so attribute values keep them); other control characters, which XML cannot
-// carry at all, and invalid UTF-8 become U+FFFD.
-void AppendXmlEscaped(std::string& out, std::string_view text);
-
-// <tag>escaped text</tag>
+// <tag>text</tag>, the text escaped in the portable form of R_XmlEscape.h.
 void AppendXmlElement(std::string& out, std::string_view tag, std::string_view text);
 
 // A JSON string with its quotes: " and \ escaped, control characters as

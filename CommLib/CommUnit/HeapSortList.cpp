@@ -7,18 +7,13 @@
 
 #include "R_HeapSort.h"
 #include "R_Log.h"
-
-namespace {
-
-inline unsigned char Fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
-
-}  // namespace
+#include "R_TextCase.h"
 
 int CompareNoCase(std::string_view a, std::string_view b) {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
-    const unsigned char ca = Fold(static_cast<unsigned char>(a[i]));
-    const unsigned char cb = Fold(static_cast<unsigned char>(b[i]));
+    const auto ca = static_cast<unsigned char>(LowerAZ(a[i]));
+    const auto cb = static_cast<unsigned char>(LowerAZ(b[i]));
     if (ca != cb) return ca < cb ? -1 : 1;
   }
   if (a.size() == b.size()) return 0;
@@ -46,9 +41,7 @@ std::string_view ItemValue(std::string_view item) {
   return eq == std::string_view::npos ? std::string_view() : item.substr(eq + 1);
 }
 
-std::string THeapSortList::GetNames(int Index) const {
-  return std::string(ItemName(FHeap[Index]));
-}
+std::string THeapSortList::GetNames(int Index) const { return std::string(ItemName(FHeap[Index])); }
 
 std::string THeapSortList::GetValueOfIndex(int Index) const {
   return std::string(ItemValue(FHeap[Index]));

@@ -98,3 +98,24 @@ bool TextToInt64(std::string_view text, long long& value) {
   value = v;
   return true;
 }
+
+void AppendFixed(std::string& out, double value, int decimals) {
+  if (value == 0) value = 0;  // no "-0"
+  char buf[400];              // room for any double in fixed notation
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+  if (ec != std::errc()) {
+    out += '0';
+    return;
+  }
+  std::string_view text(buf, static_cast<size_t>(end - buf));
+  // A value that rounds to zero keeps no sign.
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string_view::npos)
+    text.remove_prefix(1);
+  out += text;
+}
+
+std::string FixedText(double value, int decimals) {
+  std::string out;
+  AppendFixed(out, value, decimals);
+  return out;
+}

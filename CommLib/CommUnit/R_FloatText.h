@@ -1,7 +1,7 @@
-// Texts of floating-point numbers in the common library's two forms: the
-// general form with 15 significant digits (the user's separator for values
-// shown as plain text, "." in typed file values) and the rounded typed form;
-// and the reading of either separator.
+// Texts of floating-point numbers in the common library's forms: the general
+// form with 15 significant digits (the user's separator for values shown as
+// plain text, "." in typed file values), the rounded typed form and the fixed
+// form other programs read; and the reading of either separator.
 #pragma once
 
 #include <string>
@@ -28,3 +28,9 @@ bool TextToFloat(std::string_view text, double& value);
 
 // Reads a whole text as a decimal 64-bit integer with an optional sign.
 bool TextToInt64(std::string_view text, long long& value);
+
+// value with exactly `decimals` decimals and "." as the separator whatever
+// the locale, as export files and the command line's output write numbers;
+// a value that rounds to zero carries no minus sign ("-0.0001" gives "0.000").
+void AppendFixed(std::string& out, double value, int decimals);
+std::string FixedText(double value, int decimals);

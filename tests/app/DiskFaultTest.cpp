@@ -15,6 +15,7 @@
 
 #include "FileSizeLimit.h"
 #include "R_SafeFile.h"
+#include "TestCaseDir.h"
 #include "Tuvalind_FileKey.h"
 #include "Tuvalind_Library.h"
 #include "Tuvalind_Settings.h"
@@ -155,11 +156,7 @@ std::string WriteWithSizeLimit(const TWriter& w, const fs::path& folder, rlim_t 
 class DiskFault : public ::testing::TestWithParam<TWriter> {
  protected:
   void SetUp() override {
-    Folder = fs::temp_directory_path() /
-             ("tuva-diskfault-" + std::to_string(getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Folder);
-    fs::create_directories(Folder);
+    Folder = FreshTestCaseDir();
     ASSERT_EQ(GetParam().Write(Folder, false), "");
     Target = Folder / GetParam().FileName;
     ASSERT_TRUE(fs::is_regular_file(Target));

@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 #include <filesystem>
 
+#include "TestCaseDir.h"
 #include "Tuvalind_FreshView.h"
 
 namespace {
@@ -31,10 +32,7 @@ class RenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureRenderApplication();
-    Dir = fs::temp_directory_path() /
-          ("tuva_render_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(Dir);
+    Dir = FreshTestCaseDir();
     File = SmallSurvey();
     Elements = File.MakeElements();
     Proj = FreshViewAnimated(File.Bounds, 300, 200);

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <map>
 
-#include "TestTempDir.h"
+#include "TestCaseDir.h"
 #include "Tuvalind_Library.h"
 #include "Tuvalind_Settings.h"
 #include "Tuvalind_UserFolders.h"
@@ -54,9 +54,7 @@ TEST(XdgFolders, NoHomeVariableFallsBackToTheAccount) {
 class UserFolders : public ::testing::Test {
  protected:
   void SetUp() override {
-    Root =
-        fs::path(TestTempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(Root);
+    Root = FreshTestCaseDir();
     fs::create_directories(Root / "bin");
     Program = Root / "bin" / "tuvalind";
     std::ofstream(Program) << "";

@@ -1,13 +1,13 @@
 // The settings file: the example layout byte for byte, defaults for what is
 // missing, the shared "Working" section, rounding, and failures.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "FileSizeLimit.h"
 #include "R_SafeFile.h"
+#include "TestCaseDir.h"
 #include "Tuvalind_Settings.h"
 
 namespace {
@@ -43,10 +43,7 @@ const char kExample[] =
 class Settings : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("settings-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
+    dir_ = FreshTestCaseDir();
     paths_ = SettingsPathsForProgram(dir_ / "Tuvalind");
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -195,7 +192,8 @@ TEST_F(Settings, OtherEntriesSurviveAndClosingWithoutModelClearsOnlyTheName) {
   ASSERT_EQ(SaveSettings(paths_, none), "");
   const std::string text = FileText();
   EXPECT_NE(text.find("[jina]\r\nHor=90\r\nVlastni=1\r\n"), std::string::npos);
-  EXPECT_NE(text.find("[jeskyne]\r\nAutoSit=False\r\nBezPrekryvu=True\r\nBody=True\r\n"), std::string::npos);
+  EXPECT_NE(text.find("[jeskyne]\r\nAutoSit=False\r\nBezPrekryvu=True\r\nBody=True\r\n"),
+            std::string::npos);
   EXPECT_NE(text.find("[Working]\r\nFileName=\r\n"), std::string::npos);
 
   TTuvaViewState next;

@@ -1,15 +1,14 @@
 // The command line's model-file verbs, run as the user runs them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "CliRun.h"
+#include "TestCaseDir.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_FileKey.h"
 
@@ -17,42 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TRun {
-  int Status = -1;
-  std::string Out, Err;
-};
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class CliModelFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("tuva-cli-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
+  void SetUp() override { dir = FreshTestCaseDir(); }
   void TearDown() override { fs::remove_all(dir); }
 
-  // Runs tuvalind-cli with the arguments (each quoted for the shell).
-  TRun Cli(const std::vector<std::string>& args) {
-    std::string cmd = std::string("'") + TUVA_CLI + "'";
-    for (const std::string& a : args) cmd += " '" + a + "'";
-    const fs::path out = dir / "stdout", err = dir / "stderr";
-    cmd += " >'" + out.string() + "' 2>'" + err.string() + "'";
-    TRun r;
-    const int raw = std::system(cmd.c_str());
-    r.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.Out = Slurp(out);
-    r.Err = Slurp(err);
-    return r;
-  }
   std::string Path(const std::string& name) const { return (dir / name).string(); }
 
   fs::path dir;
@@ -63,24 +31,24 @@ const std::string kSample = TUVA_SAMPLES_DIR "/mietusia-wyznia.rot";
 }  // namespace
 
 TEST_F(CliModelFileTest, ImportThenInfoPrintsWhatTheRotGives) {
-  const TRun rot = Cli({"info", kSample});
+  const TRun rot = RunCli({"info", kSample});
   ASSERT_EQ(rot.Status, 0) << rot.Err;
-  const TRun imp = Cli({"import", kSample, Path("m.3rk")});
+  const TRun imp = RunCli({"import", kSample, Path("m.3rk")});
   ASSERT_EQ(imp.Status, 0) << imp.Err;
   EXPECT_EQ(imp.Out, "");
-  const TRun model = Cli({"info", Path("m.3rk")});
+  const TRun model = RunCli({"info", Path("m.3rk")});
   ASSERT_EQ(model.Status, 0) << model.Err;
   EXPECT_EQ(model.Out, rot.Out);
   EXPECT_NE(model.Out.find("stations: 716\n"), std::string::npos) << model.Out;
 }
 
 TEST_F(CliModelFileTest, ExportRotRoundTripsFromEitherKind) {
-  ASSERT_EQ(Cli({"import", kSample, Path("m.3rk")}).Status, 0);
-  const std::string expected = Cli({"info", kSample}).Out;
+  ASSERT_EQ(RunCli({"import", kSample, Path("m.3rk")}).Status, 0);
+  const std::string expected = RunCli({"info", kSample}).Out;
   for (const std::string& in : {Path("m.3rk"), kSample}) {
-    const TRun exp = Cli({"export-rot", in, Path("back.rot")});
+    const TRun exp = RunCli({"export-rot", in, Path("back.rot")});
     ASSERT_EQ(exp.Status, 0) << exp.Err;
-    const TRun info = Cli({"info", Path("back.rot")});
+    const TRun info = RunCli({"info", Path("back.rot")});
     ASSERT_EQ(info.Status, 0) << info.Err;
     EXPECT_EQ(info.Out, expected) << in;
   }
@@ -88,23 +56,23 @@ TEST_F(CliModelFileTest, ExportRotRoundTripsFromEitherKind) {
 
 TEST_F(CliModelFileTest, ErrorForms) {
   std::ofstream(Path("bad.rot")) << "/ no header\nA 1 2 3\n";
-  const TRun bad = Cli({"import", Path("bad.rot"), Path("x.3rk")});
+  const TRun bad = RunCli({"import", Path("bad.rot"), Path("x.3rk")});
   EXPECT_EQ(bad.Status, 1);
   EXPECT_EQ(bad.Err, Path("bad.rot") + ":2: # nenalezen\n");
   EXPECT_FALSE(fs::exists(Path("x.3rk")));
 
   const std::string nowhere = Path("no/such/folder.3rk");
-  const TRun save = Cli({"import", kSample, nowhere});
+  const TRun save = RunCli({"import", kSample, nowhere});
   EXPECT_EQ(save.Status, 1);
   EXPECT_EQ(save.Err.rfind(nowhere + ": ", 0), 0u) << save.Err;
 
   std::ofstream(Path("junk.3rk")) << "definitely not a model";
-  const TRun junk = Cli({"info", Path("junk.3rk")});
+  const TRun junk = RunCli({"info", Path("junk.3rk")});
   EXPECT_EQ(junk.Status, 1);
   EXPECT_EQ(junk.Err, Path("junk.3rk") + ": Reading error\n");
   EXPECT_EQ(junk.Out, "");
 
-  const TRun missing = Cli({"export-rot", Path("missing.3rk"), Path("o.rot")});
+  const TRun missing = RunCli({"export-rot", Path("missing.3rk"), Path("o.rot")});
   EXPECT_EQ(missing.Status, 1);
   EXPECT_EQ(missing.Err.rfind(Path("missing.3rk") + ": ", 0), 0u) << missing.Err;
   EXPECT_FALSE(fs::exists(Path("o.rot")));
@@ -118,20 +86,20 @@ TEST_F(CliModelFileTest, ExportRotNamesTheFileAtFault) {
   f.MainPoints[0].Name = "a \"b";  // needs quotes, and holds one
   f.MainPoints[0].Coord = {1, 2, 3};
   ASSERT_EQ(f.Save(Path("quote.3rk"), kTuvaFileKey), "");
-  const TRun model = Cli({"export-rot", Path("quote.3rk"), Path("o.rot")});
+  const TRun model = RunCli({"export-rot", Path("quote.3rk"), Path("o.rot")});
   EXPECT_EQ(model.Status, 1);
   EXPECT_EQ(model.Err,
             Path("quote.3rk") + ": cannot be written as a rotated traverse: station(0) name\n");
   EXPECT_FALSE(fs::exists(Path("o.rot")));
 
   const std::string nowhere = Path("no/such/folder.rot");
-  const TRun file = Cli({"export-rot", kSample, nowhere});
+  const TRun file = RunCli({"export-rot", kSample, nowhere});
   EXPECT_EQ(file.Status, 1);
   EXPECT_EQ(file.Err, nowhere + ": " + std::strerror(ENOENT) + "\n");
 }
 
 TEST_F(CliModelFileTest, UsageErrors) {
-  EXPECT_EQ(Cli({"import", kSample}).Status, 2);
-  EXPECT_EQ(Cli({"export-rot", kSample}).Status, 2);
-  EXPECT_EQ(Cli({"import", kSample, Path("a"), Path("b")}).Status, 2);
+  EXPECT_EQ(RunCli({"import", kSample}).Status, 2);
+  EXPECT_EQ(RunCli({"export-rot", kSample}).Status, 2);
+  EXPECT_EQ(RunCli({"import", kSample, Path("a"), Path("b")}).Status, 2);
 }

@@ -3,17 +3,13 @@
 // text, a PROJ failure that leaves no file, and the usage errors.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "TestTempDir.h"
+#include "CliRun.h"
 
 namespace {
 
@@ -22,36 +18,21 @@ namespace fs = std::filesystem;
 const std::string kSample = std::string(TUVA_SAMPLES_DIR) + "/mietusia-wyznia.rot";
 const std::string kWide = std::string(TUVA_FIXTURES_DIR) + "/export/wide.rot";
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs a shell command with standard output and error captured.
-int Shell(const std::string& command, std::string& out, std::string& err) {
-  const std::string o = TestTempDir() + "run.out", e = TestTempDir() + "run.err";
-  const int raw = std::system((command + " >'" + o + "' 2>'" + e + "'").c_str());
-  out = ReadAll(o);
-  err = ReadAll(e);
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
-
 // Runs "tuvalind-cli export ARGS" with the environment prefix env.
 int Export(const std::string& args, std::string& err, const std::string& env = "") {
-  std::string out;
-  return Shell(env + " QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR='" + TestTempDir() + "' '" +
-                   TUVA_CLI + "' export " + args,
-               out, err);
+  const TRun r = RunShell(env + " QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR='" + TestTempDir() +
+                          "' '" + TUVA_CLI + "' export " + args);
+  err = r.Err;
+  return r.Status;
 }
 
 std::string Out(const std::string& name) { return TestTempDir() + name; }
 
 // The page size pdfinfo reports, in points.
 bool PageSize(const std::string& pdf, double& w, double& h) {
-  std::string out, err;
-  if (Shell("pdfinfo '" + pdf + "'", out, err) != 0) return false;
+  const TRun info = RunShell("pdfinfo '" + pdf + "'");
+  if (info.Status != 0) return false;
+  const std::string& out = info.Out;
   const size_t at = out.find("Page size:");
   return at != std::string::npos &&
          std::sscanf(out.c_str() + at, "Page size: %lf x %lf", &w, &h) == 2;
@@ -67,10 +48,9 @@ TEST(CliExport, WritesEveryFormatOfTheSample) {
     EXPECT_GT(fs::file_size(out), 1000u) << ext;
   }
   // The XML formats are well-formed for libxml2's checker.
-  std::string out;
-  EXPECT_EQ(
-      Shell("xmllint --noout '" + Out("sample.kml") + "' '" + Out("sample.gpx") + "'", out, err), 0)
-      << err;
+  const TRun lint =
+      RunShell("xmllint --noout '" + Out("sample.kml") + "' '" + Out("sample.gpx") + "'");
+  EXPECT_EQ(lint.Status, 0) << lint.Err;
   EXPECT_EQ(ReadAll(Out("sample.pdf")).rfind("%PDF-", 0), 0u);
   // A section alone: one track of that section.
   ASSERT_EQ(Export("'" + kWide + "' '" + Out("s.gpx") + "' --section hlavní", err), 0) << err;
@@ -98,25 +78,27 @@ TEST(CliExport, PdfPageFollowsTheScaleOrThePaper) {
   EXPECT_NEAR(h, 297 * kPointsPerMm, 1);
 
   // Text stays text; nothing is a picture.
-  std::string text, images;
-  ASSERT_EQ(Shell("pdftotext '" + Out("s1000.pdf") + "' -", text, err), 0);
+  const TRun text = RunShell("pdftotext '" + Out("s1000.pdf") + "' -");
+  ASSERT_EQ(text.Status, 0);
   for (const char* s : {"P1", "vchod", "dno <jeskyně>", "wide", "Měřítko 1 : 1000", "Datum"})
-    EXPECT_NE(text.find(s), std::string::npos) << s;
-  EXPECT_EQ(err.find("Error"), std::string::npos) << err;
-  ASSERT_EQ(Shell("pdfimages -list '" + Out("s1000.pdf") + "'", images, err), 0);
-  EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2) << images;  // the header alone
+    EXPECT_NE(text.Out.find(s), std::string::npos) << s;
+  EXPECT_EQ(text.Err.find("Error"), std::string::npos) << text.Err;
+  const TRun images = RunShell("pdfimages -list '" + Out("s1000.pdf") + "'");
+  ASSERT_EQ(images.Status, 0);
+  EXPECT_EQ(std::count(images.Out.begin(), images.Out.end(), '\n'), 2)
+      << images.Out;  // the header alone
 }
 
 TEST(CliExport, AnEmptySurveyGivesValidFilesOfEveryFormat) {
   const std::string empty = Out("empty.rot");
   std::ofstream(empty) << "# SOURADNICE\n";
-  std::string err, out;
+  std::string err;
   for (const char* ext : {"kml", "geojson", "gpx", "dxf", "pdf"})
     ASSERT_EQ(Export("'" + empty + "' '" + Out(std::string("empty.") + ext) + "'", err), 0)
         << ext << err;
-  EXPECT_EQ(
-      Shell("xmllint --noout '" + Out("empty.kml") + "' '" + Out("empty.gpx") + "'", out, err), 0)
-      << err;
+  const TRun lint =
+      RunShell("xmllint --noout '" + Out("empty.kml") + "' '" + Out("empty.gpx") + "'");
+  EXPECT_EQ(lint.Status, 0) << lint.Err;
   double w = 0, h = 0;
   ASSERT_TRUE(PageSize(Out("empty.pdf"), w, h));
   EXPECT_NEAR(w, 210 * kPointsPerMm, 1);

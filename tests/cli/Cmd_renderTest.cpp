@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "CliRun.h"
+#include "TestCaseDir.h"
 
 namespace {
 
@@ -17,30 +18,16 @@ const std::string kSample = std::string(TUVA_SAMPLES_DIR) + "/mietusia-wyznia.ro
 
 class RenderCliTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          (std::string("tuva_cli_render_") +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
+  void SetUp() override { Dir = FreshTestCaseDir(); }
   void TearDown() override { fs::remove_all(Dir); }
 
-  // Runs the verb; standard error goes to a file beside the output.
+  // Runs the verb, its exit status alone.
   int Run(const std::string& args) {
-    const std::string cmd = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + Dir.string() +
-                            " '" TUVA_CLI "' render " + args + " 2>'" + (Dir / "stderr").string() +
-                            "'";
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunShell("QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + Dir.string() +
+                    " '" TUVA_CLI "' render " + args)
+        .Status;
   }
   std::string Out(const char* name) const { return (Dir / name).string(); }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   fs::path Dir;
 };
 
@@ -52,7 +39,7 @@ uint32_t BigEndian32(const std::string& s, size_t at) {
 
 TEST_F(RenderCliTest, WritesAPngOfTheGivenOrDefaultSize) {
   ASSERT_EQ(Run("'" + kSample + "' '" + Out("a.png") + "'"), 0);
-  const std::string png = Read(Out("a.png"));
+  const std::string png = ReadAll(Out("a.png"));
   ASSERT_GT(png.size(), 24u);
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
   EXPECT_EQ(png.substr(12, 4), "IHDR");
@@ -60,14 +47,14 @@ TEST_F(RenderCliTest, WritesAPngOfTheGivenOrDefaultSize) {
   EXPECT_EQ(BigEndian32(png, 20), 604u);
 
   ASSERT_EQ(Run("'" + kSample + "' '" + Out("b.PNG") + "' --size 320x200 --hor 45 --vert=-30"), 0);
-  const std::string small = Read(Out("b.PNG"));
+  const std::string small = ReadAll(Out("b.PNG"));
   EXPECT_EQ(BigEndian32(small, 16), 320u);
   EXPECT_EQ(BigEndian32(small, 20), 200u);
 }
 
 TEST_F(RenderCliTest, WritesACompleteSvgAndHonoursSwitchesAndSection) {
   ASSERT_EQ(Run("'" + kSample + "' '" + Out("a.svg") + "'"), 0);
-  const std::string svg = Read(Out("a.svg"));
+  const std::string svg = ReadAll(Out("a.svg"));
   EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
   EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
   EXPECT_NE(svg.find("width=\"1004\" height=\"604\""), std::string::npos);
@@ -78,14 +65,14 @@ TEST_F(RenderCliTest, WritesACompleteSvgAndHonoursSwitchesAndSection) {
 
   // Names off: no station names; the scale bar and the axes stay.
   ASSERT_EQ(Run("'" + kSample + "' '" + Out("b.svg") + "' --off jmenabodu,POPISKYBODU"), 0);
-  const std::string noNames = Read(Out("b.svg"));
+  const std::string noNames = ReadAll(Out("b.svg"));
   EXPECT_EQ(noNames.find(">komin.12</text>"), std::string::npos);
   EXPECT_NE(noNames.find(">-H</text>"), std::string::npos);
 
   // A section: its shots red and thick.
   EXPECT_EQ(svg.find("stroke=\"#ff0000\" stroke-width=\"3\""), std::string::npos);
   ASSERT_EQ(Run("'" + kSample + "' '" + Out("c.svg") + "' --section OTWOR"), 0);
-  EXPECT_NE(Read(Out("c.svg")).find("stroke=\"#ff0000\" stroke-width=\"3\""), std::string::npos);
+  EXPECT_NE(ReadAll(Out("c.svg")).find("stroke=\"#ff0000\" stroke-width=\"3\""), std::string::npos);
 }
 
 size_t Count(const std::string& s, const std::string& what) {
@@ -98,9 +85,9 @@ size_t Count(const std::string& s, const std::string& what) {
 // adaptive grid's caption; none of them without --on.
 TEST_F(RenderCliTest, OnSwitchesTheOptInAidsOn) {
   ASSERT_EQ(Run("'" + kSample + "' '" + Out("a.svg") + "'"), 0);
-  const std::string plain = Read(Out("a.svg"));
+  const std::string plain = ReadAll(Out("a.svg"));
   ASSERT_EQ(Run("'" + kSample + "' '" + Out("b.svg") + "' --on BezPrekryvu,Vyskove,AutoSit"), 0);
-  const std::string aided = Read(Out("b.svg"));
+  const std::string aided = ReadAll(Out("b.svg"));
   EXPECT_LT(Count(aided, "<text"), Count(plain, "<text"));
   EXPECT_GT(Count(aided, "<text"), 20u);
   EXPECT_EQ(plain.find("mřížka "), std::string::npos);

@@ -1,46 +1,23 @@
 // The report verbs of tuvalind-cli run as a program: text in the locale of
 // the environment, sections by name, the direction picture and usage errors.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "CliRun.h"
+#include "TestCaseDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TRun {
-  int Status = -1;
-  std::string Out, Err;
-};
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string Quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
 class ReportVerbs : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          ("tuva-report-verbs-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(Dir);
-  }
+  void SetUp() override { Dir = FreshTestCaseDir(); }
   void TearDown() override { fs::remove_all(Dir); }
 
   // Runs tuvalind-cli with the arguments under the locale `lang` (LC_ALL),
@@ -48,17 +25,11 @@ class ReportVerbs : public ::testing::Test {
   // empty), after the shell commands of `before`.
   TRun Run(const std::string& lang, const std::vector<std::string>& args,
            const std::string& stdoutTo = "", const std::string& before = "") {
-    std::string cmd =
-        before + "env -u LC_NUMERIC -u LANG LC_ALL=" + Quoted(lang) + " " + Quoted(TUVA_CLI);
-    for (const std::string& a : args) cmd += " " + Quoted(a);
-    cmd += " >" + Quoted(stdoutTo.empty() ? (Dir / "out").string() : stdoutTo) + " 2>" +
-           Quoted((Dir / "err").string());
-    const int raw = std::system(cmd.c_str());
-    TRun r;
-    r.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.Out = ReadAll(Dir / "out");
-    r.Err = ReadAll(Dir / "err");
-    return r;
+    std::string cmd = before + "env -u LC_NUMERIC -u LANG LC_ALL=" + ShellQuoted(lang) + " " +
+                      ShellQuoted(TUVA_CLI);
+    for (const std::string& a : args) cmd += " " + ShellQuoted(a);
+    if (!stdoutTo.empty()) cmd += " >" + ShellQuoted(stdoutTo);
+    return RunShell(cmd);
   }
 
   fs::path Dir;

@@ -1,7 +1,6 @@
 // The configuration store: items, the file form both ways, loading and
 // saving files and streams, and the whole-store operations on sections.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "FileSizeLimit.h"
 #include "R_SafeFile.h"
 #include "S_CfgStorage.h"
+#include "TestCaseDir.h"
 
 namespace {
 
@@ -21,12 +21,7 @@ std::vector<std::string> Items(const ICfgReadOnlyStorage& cfg) {
 
 class CfgFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("cfgstorage-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
+  void SetUp() override { dir_ = FreshTestCaseDir(); }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string Path(const char* name) const { return (dir_ / name).string(); }
   static std::string Read(const std::string& path) {

@@ -45,13 +45,18 @@ TEST(ColorNumber, HexadecimalAndDecimalInTheirRanges) {
 }
 
 TEST(XmlEscape, MarkupAndControls) {
-  const std::string text = "a<b>&\"c\" d\te\r\nf\x01g";
-  std::string reference, dropped, nbsp;
+  const std::string text = "a<b>&\"c\" d\te\r\nf\x01g'\x7F\xC2\x85\xC3";
+  std::string reference, dropped, portable, nbsp;
   AppendXmlEscaped(reference, text, TXmlControls::Reference);
   AppendXmlEscaped(dropped, text, TXmlControls::KeepOrDrop);
+  AppendXmlEscaped(portable, text, TXmlControls::Portable);
   AppendXmlEscaped(nbsp, "a b", TXmlControls::Reference, true);
-  EXPECT_EQ(reference, "a&lt;b&gt;&amp;&quot;c&quot; d&#9;e&#13;&#10;f&#1;g");
-  EXPECT_EQ(dropped, "a&lt;b&gt;&amp;&quot;c&quot; d\te\r\nfg");
+  // Our own reader takes the bytes back as they were written.
+  EXPECT_EQ(reference, "a&lt;b&gt;&amp;&quot;c&quot; d&#9;e&#13;&#10;f&#1;g'\x7F\xC2\x85\xC3");
+  EXPECT_EQ(dropped, "a&lt;b&gt;&amp;&quot;c&quot; d\te\r\nfg'\x7F\xC2\x85\xC3");
+  // DEL, a C1 control and a cut-off character become U+FFFD.
+  EXPECT_EQ(portable,
+            "a&lt;b&gt;&amp;&quot;c&quot; d&#9;e&#13;&#10;f\uFFFDg&apos;\uFFFD\uFFFD\uFFFD");
   EXPECT_EQ(nbsp, "a&nbsp;b");
 }
 

@@ -1,4 +1,5 @@
 #include "R_SafeFile.h"
+#include "TestCaseDir.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,13 +17,7 @@ namespace {
 
 class SafeFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("tuva-safefile-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
+  void SetUp() override { dir = FreshTestCaseDir(); }
   void TearDown() override {
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(dir);

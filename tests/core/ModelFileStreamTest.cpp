@@ -7,10 +7,11 @@
 #include <random>
 
 #include "ModelFileTreeReference.h"
+#include "ModelParts.h"
 #include "R_Blowfish.h"
 #include "R_Locale.h"
 #include "R_SafeFile.h"
-#include "TestTempDir.h"
+#include "TestCaseDir.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_FileKey.h"
 
@@ -21,10 +22,7 @@ namespace {
 class ModelFileStreamTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir =
-        fs::path(TestTempDir()) /
-        ("stream-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir);
+    dir = FreshTestCaseDir();
     SetDecimalSeparator('.');
   }
   void TearDown() override { SetDecimalSeparator('.'); }
@@ -53,13 +51,6 @@ class ModelFileStreamTest : public ::testing::Test {
 
   fs::path dir;
 };
-
-TMainPoint Station(const std::string& name, double y, double x, double h) {
-  TMainPoint p;
-  p.Name = name;
-  p.Coord = {y, x, h};
-  return p;
-}
 
 // Every entry kind with every optional element present and absent, names
 // that need escaping, references that point nowhere (written as empty names).
@@ -207,6 +198,22 @@ TEST_F(ModelFileStreamTest, LoadAgreesWithTheTreeOnDamagedDocuments) {
     ASSERT_EQ(Compare(d), "") << "damage " << k << " at " << at;
   }
   EXPECT_EQ(Compare(large), "");
+}
+
+// A document of several of the reader's pieces: each piece is read while the
+// one before it is still being deciphered, and a long value with characters
+// of several bytes and references runs over the pieces' edges, which the
+// shifts move to other bytes of it.
+TEST_F(ModelFileStreamTest, LoadAgreesWithTheTreeOverSeveralPieces) {
+  TTuvaFile f = LargeModel(VariedModel());
+  f.Info.clear();
+  while (f.Info.size() < (2u << 20) + 4096) f.Info += "řádek & <b> € ";
+  const std::string document = ModelTextByTree(f);
+  for (const size_t shift : {0, 3}) {
+    std::string d = document;
+    d.insert(d.find("<Tuvalind>"), shift, ' ');
+    EXPECT_EQ(Compare(d), "") << "shift " << shift;
+  }
 }
 
 TEST_F(ModelFileStreamTest, FileAndKeyFailuresAgree) {

@@ -1,18 +1,20 @@
+// The model file: its document layout, the round trip of every field, and errors.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#include "ModelCompare.h"
+#include "ModelParts.h"
 #include "R_Blowfish.h"
 #include "R_Locale.h"
 #include "R_SafeFile.h"
+#include "TestCaseDir.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_FileKey.h"
-#include "ModelCompare.h"
 
 namespace fs = std::filesystem;
 
@@ -23,11 +25,7 @@ const char kDecl[] = "<?xml version=\"1.0\"?>\r\n";
 class ModelFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("tuva-modelfile-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = FreshTestCaseDir();
     SetDecimalSeparator('.');
   }
   void TearDown() override {
@@ -73,21 +71,14 @@ std::string Doc(const std::string& body) {
 
 std::string Point(const std::string& name, const std::string& y = "1", const std::string& x = "2",
                   const std::string& h = "3", const std::string& more = "") {
-  return "<Point><Name>" + name + "</Name><Y>" + y + "</Y><X>" + x + "</X><H>" + h + "</H>" +
-         more + "</Point>";
+  return "<Point><Name>" + name + "</Name><Y>" + y + "</Y><X>" + x + "</X><H>" + h + "</H>" + more +
+         "</Point>";
 }
 
 std::string Points(const std::string& points) { return "<MainPoints>" + points + "</MainPoints>"; }
 
 const std::string kStyles =
     "<Styles><Style><Name>red</Name><Color>$FFFF0000</Color></Style></Styles>";
-
-TMainPoint Station(const std::string& name, double y, double x, double h) {
-  TMainPoint p;
-  p.Name = name;
-  p.Coord = {y, x, h};
-  return p;
-}
 
 // A model that uses every stored field: styles with and without Alpha and
 // Dash, invisible entries, entries without style or section, captions,
@@ -102,8 +93,8 @@ TTuvaFile FullModel() {
   f.MainPoints[0].Style = 1;
   f.MainPoints[1].Visible = false;
   f.MainSections = {{"hlavní", {}, 0, 0}, {"Boční", {}, 0, -1}};
-  f.MainLines = {{0, 1, 0, 0, true, false}, {1, 2, 1, -1, false, false},
-                 {2, 3, -1, 1, true, false}};
+  f.MainLines = {
+      {0, 1, 0, 0, true, false}, {1, 2, 1, -1, false, false}, {2, 3, -1, 1, true, false}};
   f.SkinAreas = {{0, 1, 2, 3, 1, false, false}, {3, 2, 1, 0, -1, true, false}};
   TPolyline pl;
   pl.Coords = {{1.5, -2, 0}, {0, 0, 0}, {7, 8, 9.75}};
@@ -149,88 +140,87 @@ TEST_F(ModelFileTest, DocumentLayout) {
   f.Polylines = {pl, TPolyline()};
   f.Polylines[1].Visible = false;
   f.Recalc();
-  const std::string expected =
-      std::string(kDecl) +
-      "<Tuvalind>\r\n"
-      "  <Info>a&#13;&#10;b</Info>\r\n"
-      "  <Styles>\r\n"
-      "    <Style>\r\n"
-      "      <Name>red</Name>\r\n"
-      "      <Color>$FFFF0000</Color>\r\n"
-      "      <Dash>0</Dash>\r\n"
-      "    </Style>\r\n"
-      "    <Style>\r\n"
-      "      <Name>half</Name>\r\n"
-      "      <Color>$800000FF</Color>\r\n"
-      "      <Dash>2</Dash>\r\n"
-      "      <Alpha>128</Alpha>\r\n"
-      "    </Style>\r\n"
-      "  </Styles>\r\n"
-      "  <MainPoints Coord-system=\"S-JTSK/BPV\">\r\n"
-      "    <Point>\r\n"
-      "      <Name>A</Name>\r\n"
-      "      <Y>-745000@5</Y>\r\n"
-      "      <X>1</X>\r\n"
-      "      <H>0</H>\r\n"
-      "      <Caption>vchod</Caption>\r\n"
-      "      <Style>red</Style>\r\n"
-      "    </Point>\r\n"
-      "    <Point>\r\n"
-      "      <Name>B</Name>\r\n"
-      "      <Y>2</Y>\r\n"
-      "      <X>3</X>\r\n"
-      "      <H>4@25</H>\r\n"
-      "      <Caption></Caption>\r\n"
-      "      <Visible>False</Visible>\r\n"
-      "    </Point>\r\n"
-      "  </MainPoints>\r\n"
-      "  <MainSections>\r\n"
-      "    <Section>\r\n"
-      "      <Name>S</Name>\r\n"
-      "      <Y>-372499@25</Y>\r\n"
-      "      <X>2</X>\r\n"
-      "      <H>2@125</H>\r\n"
-      "      <Count>1</Count>\r\n"
-      "      <Style>half</Style>\r\n"
-      "    </Section>\r\n"
-      "  </MainSections>\r\n"
-      "  <MainLines>\r\n"
-      "    <Line>\r\n"
-      "      <A>A</A>\r\n"
-      "      <B>B</B>\r\n"
-      "      <Section>S</Section>\r\n"
-      "      <Style>red</Style>\r\n"
-      "      <Visible>False</Visible>\r\n"
-      "    </Line>\r\n"
-      "    <Line>\r\n"
-      "      <A>B</A>\r\n"
-      "      <B>A</B>\r\n"
-      "    </Line>\r\n"
-      "  </MainLines>\r\n"
-      "  <SkinAreas>\r\n"
-      "    <Area>\r\n"
-      "      <A>A</A>\r\n"
-      "      <B>B</B>\r\n"
-      "      <C>B</C>\r\n"
-      "      <D>A</D>\r\n"
-      "      <Style>half</Style>\r\n"
-      "      <Visible>False</Visible>\r\n"
-      "    </Area>\r\n"
-      "  </SkinAreas>\r\n"
-      "  <Polylines>\r\n"
-      "    <Polyline>\r\n"
-      "      <Coord>\r\n"
-      "        <Y>0@5</Y>\r\n"
-      "        <X>1</X>\r\n"
-      "        <H>2</H>\r\n"
-      "      </Coord>\r\n"
-      "      <Style>red</Style>\r\n"
-      "    </Polyline>\r\n"
-      "    <Polyline>\r\n"
-      "      <Visible>False</Visible>\r\n"
-      "    </Polyline>\r\n"
-      "  </Polylines>\r\n"
-      "</Tuvalind>\r\n";
+  const std::string expected = std::string(kDecl) +
+                               "<Tuvalind>\r\n"
+                               "  <Info>a&#13;&#10;b</Info>\r\n"
+                               "  <Styles>\r\n"
+                               "    <Style>\r\n"
+                               "      <Name>red</Name>\r\n"
+                               "      <Color>$FFFF0000</Color>\r\n"
+                               "      <Dash>0</Dash>\r\n"
+                               "    </Style>\r\n"
+                               "    <Style>\r\n"
+                               "      <Name>half</Name>\r\n"
+                               "      <Color>$800000FF</Color>\r\n"
+                               "      <Dash>2</Dash>\r\n"
+                               "      <Alpha>128</Alpha>\r\n"
+                               "    </Style>\r\n"
+                               "  </Styles>\r\n"
+                               "  <MainPoints Coord-system=\"S-JTSK/BPV\">\r\n"
+                               "    <Point>\r\n"
+                               "      <Name>A</Name>\r\n"
+                               "      <Y>-745000@5</Y>\r\n"
+                               "      <X>1</X>\r\n"
+                               "      <H>0</H>\r\n"
+                               "      <Caption>vchod</Caption>\r\n"
+                               "      <Style>red</Style>\r\n"
+                               "    </Point>\r\n"
+                               "    <Point>\r\n"
+                               "      <Name>B</Name>\r\n"
+                               "      <Y>2</Y>\r\n"
+                               "      <X>3</X>\r\n"
+                               "      <H>4@25</H>\r\n"
+                               "      <Caption></Caption>\r\n"
+                               "      <Visible>False</Visible>\r\n"
+                               "    </Point>\r\n"
+                               "  </MainPoints>\r\n"
+                               "  <MainSections>\r\n"
+                               "    <Section>\r\n"
+                               "      <Name>S</Name>\r\n"
+                               "      <Y>-372499@25</Y>\r\n"
+                               "      <X>2</X>\r\n"
+                               "      <H>2@125</H>\r\n"
+                               "      <Count>1</Count>\r\n"
+                               "      <Style>half</Style>\r\n"
+                               "    </Section>\r\n"
+                               "  </MainSections>\r\n"
+                               "  <MainLines>\r\n"
+                               "    <Line>\r\n"
+                               "      <A>A</A>\r\n"
+                               "      <B>B</B>\r\n"
+                               "      <Section>S</Section>\r\n"
+                               "      <Style>red</Style>\r\n"
+                               "      <Visible>False</Visible>\r\n"
+                               "    </Line>\r\n"
+                               "    <Line>\r\n"
+                               "      <A>B</A>\r\n"
+                               "      <B>A</B>\r\n"
+                               "    </Line>\r\n"
+                               "  </MainLines>\r\n"
+                               "  <SkinAreas>\r\n"
+                               "    <Area>\r\n"
+                               "      <A>A</A>\r\n"
+                               "      <B>B</B>\r\n"
+                               "      <C>B</C>\r\n"
+                               "      <D>A</D>\r\n"
+                               "      <Style>half</Style>\r\n"
+                               "      <Visible>False</Visible>\r\n"
+                               "    </Area>\r\n"
+                               "  </SkinAreas>\r\n"
+                               "  <Polylines>\r\n"
+                               "    <Polyline>\r\n"
+                               "      <Coord>\r\n"
+                               "        <Y>0@5</Y>\r\n"
+                               "        <X>1</X>\r\n"
+                               "        <H>2</H>\r\n"
+                               "      </Coord>\r\n"
+                               "      <Style>red</Style>\r\n"
+                               "    </Polyline>\r\n"
+                               "    <Polyline>\r\n"
+                               "      <Visible>False</Visible>\r\n"
+                               "    </Polyline>\r\n"
+                               "  </Polylines>\r\n"
+                               "</Tuvalind>\r\n";
   for (char sep : {'.', ','}) {
     SetDecimalSeparator(sep);
     std::string withSep = expected;
@@ -317,9 +307,9 @@ TEST_F(ModelFileTest, LoadErrorTexts) {
       {"<?xml version=\"1.0\"?>\r\n<Tuvalind>", "Reading error"},
       {"<Tuvalind/>", "Reading error"},
       {std::string(kDecl) + "<Model><Info></Info></Model>", "Unknown dokument element Model"},
-      {Doc("<Styles><Color>1</Color></Styles>"),
-       "Unkown style element  Tuvalind\\Styles\\Color"},
-      {std::string(kDecl) + "<TUVALIND><styles><Style><Name>a</Name><Color>1</Color></Style><x/></styles>"
+      {Doc("<Styles><Color>1</Color></Styles>"), "Unkown style element  Tuvalind\\Styles\\Color"},
+      {std::string(kDecl) +
+           "<TUVALIND><styles><Style><Name>a</Name><Color>1</Color></Style><x/></styles>"
            "</TUVALIND>",
        "Unkown style element  TUVALIND\\styles\\x"},
       {Doc("<Styles><Style><Color>$FF000000</Color></Style></Styles>"), "Unkown style(0) name"},
@@ -358,8 +348,7 @@ TEST_F(ModelFileTest, LoadErrorTexts) {
       {Doc(twoPoints + "<MainLines><Line><A>A</A><B>B</B></Line><Shot/></MainLines>"),
        "Unkown main line element  Tuvalind\\MainLines\\Shot"},
       {Doc(twoPoints + "<MainLines><Line><B>B</B></Line></MainLines>"), "Unkown line(0) A"},
-      {Doc(twoPoints + "<MainLines><Line><A>A</A><B>C</B></Line></MainLines>"),
-       "Unkown line(0) B"},
+      {Doc(twoPoints + "<MainLines><Line><A>A</A><B>C</B></Line></MainLines>"), "Unkown line(0) B"},
       {Doc(twoPoints + section +
            "<MainLines><Line><A>A</A><B>B</B><Section>T</Section></Line></MainLines>"),
        "Unkown line(0) section"},
@@ -478,7 +467,8 @@ TEST_F(ModelFileTest, FailedSaveKeepsTheOldFile) {
   const std::string before = ReadBytes(p);
 
   TTuvaFile big = FullModel();
-  for (int i = 0; i < 2000; ++i) big.MainPoints.push_back(Station("N" + std::to_string(i), 1, 2, 3));
+  for (int i = 0; i < 2000; ++i)
+    big.MainPoints.push_back(Station("N" + std::to_string(i), 1, 2, 3));
   big.FileName = "the old name";
   big.Changed = true;
   rlimit old{};

@@ -1,19 +1,14 @@
+// The survey model: derived section data, bounds and the drawable elements.
 #include "Tuvalind_File.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "ModelParts.h"
 #include "R_SurveyGeometry.h"
 
 namespace {
-
-TMainPoint Station(const std::string& name, double y, double x, double h) {
-  TMainPoint p;
-  p.Name = name;
-  p.Coord = {y, x, h};
-  return p;
-}
 
 TMainLine Shot(int a, int b, int section) {
   TMainLine l;
@@ -153,13 +148,18 @@ TEST(SurveyModel, CalcEdge) {
     double dist, hor, vert;
   };
   const double gamma = 7.2900 / 180 * M_PI;  // at (700000, 1100000)
-  const double hIdentical = (2 * M_PI - MeridianConvergence(TMapCoordF{700000, 1100000})) * 200 / M_PI;
+  const double hIdentical =
+      (2 * M_PI - MeridianConvergence(TMapCoordF{700000, 1100000})) * 200 / M_PI;
   const Case cases[] = {
       {"10 m west, level", {700000, 1100000, 300}, {700010, 1100000, 300}, 10, 291.9000, 0},
       {"straight down", {700000, 1100000, 300}, {700000, 1100000, 290}, 10, hIdentical, -100},
       {"same position", {700000, 1100000, 300}, {700000, 1100000, 300}, 0, hIdentical, 100},
-      {"north, 45 degrees up", {700000, 1100000, 300}, {700000, 1099990, 310}, std::sqrt(200.0),
-       (2 * M_PI - gamma) * 200 / M_PI, 50},
+      {"north, 45 degrees up",
+       {700000, 1100000, 300},
+       {700000, 1099990, 310},
+       std::sqrt(200.0),
+       (2 * M_PI - gamma) * 200 / M_PI,
+       50},
   };
   for (const Case& c : cases) {
     TTuvaFile f;

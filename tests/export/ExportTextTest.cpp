@@ -6,6 +6,8 @@
 #include "Export_AciColor.h"
 #include "Export_Kml.h"
 #include "Export_Text.h"
+#include "R_FloatText.h"
+#include "R_XmlEscape.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ TEST(ExportEscaping, EachFormatGetsItsOwnForm) {
   };
   for (const auto& c : cases) {
     std::string xml, json, dxf;
-    AppendXmlEscaped(xml, c.Text);
+    AppendXmlEscaped(xml, c.Text, TXmlControls::Portable);
     AppendJsonString(json, c.Text);
     AppendDxfText(dxf, c.Text);
     EXPECT_EQ(xml, c.Xml) << c.Text;

@@ -1,8 +1,10 @@
+// The field book report: its heading, columns and rows for a few small models.
 #include "Zapisnik_Report.h"
 
 #include <gtest/gtest.h>
 
 #include "R_Locale.h"
+#include "R_Utf8Length.h"
 #include "ReportModels.h"
 
 namespace {
@@ -23,7 +25,7 @@ std::string Row(std::initializer_list<std::pair<size_t, std::string>> cells) {
   for (const auto& [column, text] : cells) {
     for (; n + 1 < column; ++n) s += ' ';
     s += text;
-    for (unsigned char ch : text) n += (ch & 0xC0) != 0x80;
+    n += Utf8Length(text);
   }
   return s;
 }

@@ -1,13 +1,7 @@
+// The recording canvas: each drawing call kept, with the state it was made in, for tests to read.
 #include "RecordingCanvas.h"
 
-namespace {
-size_t Utf8Length(std::string_view s) {
-  size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-}  // namespace
+#include "R_Utf8Length.h"
 
 TCanvasCall& TRecordingCanvas::Add(TCanvasCall::Kind kind, float opacity) {
   TCanvasCall& c = Calls.emplace_back();

@@ -11,14 +11,13 @@
 
 #include "R_SurveyGeometry.h"
 #include "RecordingCanvas.h"
+#include "SwitchesOff.h"
 #include "Tuvalind_Paint.h"
 
 namespace {
 
 TTuvaPaintSettings Only(bool TTuvaPaintSettings::*sw) {
-  TTuvaPaintSettings s;
-  s.Kvadr = s.SourSystem = s.Sit = s.Prumet = s.Body = s.Oblasti = s.JmenaBodu = s.PopiskyBodu =
-      s.Povrch = s.Meritko = s.Ruzice = false;
+  TTuvaPaintSettings s = SwitchesOff();
   if (sw) s.*sw = true;
   return s;
 }

@@ -94,6 +94,29 @@ class TTuvalindMainDlg : public QMainWindow {
   void FileInfoMnuClick();
   void AboutMnuClick();
 
+  // A read-only look at the window's state: the open model, what is drawn of
+  // it, the view, the display switches, the animations and the mouse.
+  const TTuvaFile& Model() const { return FFile; }
+  const TElements& Elements() const { return FElements; }
+  const TMapCube3d& Bounds() const { return FBounds; }
+  const TTuvaProjection& View() const { return FProj; }
+  const TTuvaPaintSettings& Settings() const { return FSettings; }
+  bool Rotating() const { return FRotate; }
+  bool ZoomAnimating() const { return FZoomAni; }
+  TPointF MousePos() const { return FMouseLastPos; }
+  bool MouseHeld() const { return FMouseDown; }
+  bool Pinching() const { return FGestureZoom != 0; }
+  int PointUnderMouse() const { return FMouseLastInfo; }
+
+  // Shows the model from the given view; the animations go on as they were.
+  void ShowView(const TTuvaProjection& view);
+  // The rotation and the opening zoom stop, and "Rotovat" loses its tick.
+  void StopAnimations();
+  // The open model has changes of its own: it is saved before another model
+  // replaces it.
+  void MarkModelChanged() { FFile.Changed = true; }
+
+ private:
   // The window's state.
   TTuvaFile FFile;
   TElements FElements;
@@ -108,6 +131,7 @@ class TTuvalindMainDlg : public QMainWindow {
   double FGestureDistance = 0;
   int FMouseLastInfo = -1;
 
+ public:
   // Controls.
   TTuvaPaintBox* PaintBox = nullptr;
   QWidget* StatusBar = nullptr;
@@ -153,7 +177,6 @@ class TTuvalindMainDlg : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  friend class TTuvaStationTools;
   void CreateMenus();
   // Connects the "Informace" items to the report windows.
   void CreateReportCommands();
@@ -181,7 +204,6 @@ class TTuvalindMainDlg : public QMainWindow {
   void LoadSettings(bool readWorking);
   void SaveSettings();
   void Repaint();
-  void StopAnimations();
   // A "Projekce" command (the six turn, tilt and zoom steps, plan and
   // profile): the animations stop, the view changes and is shown.
   void ViewCommand(void (*change)(TTuvaProjection&));

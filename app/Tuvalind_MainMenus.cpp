@@ -163,19 +163,25 @@ void TTuvalindMainDlg::StopAnimations() {
   RotateMnu->setChecked(false);  // the tick shows at once that rotation stopped
 }
 
-// A "Projekce" command: the animations stop, the view changes and is shown.
-void TTuvalindMainDlg::ViewCommand(void (*change)(TTuvaProjection&)) {
-  StopAnimations();
-  change(FProj);
+void TTuvalindMainDlg::ShowView(const TTuvaProjection& view) {
+  FProj = view;
   Repaint();
   UpdateStatus();
 }
 
+// A "Projekce" command: the animations stop, the view changes and is shown.
+void TTuvalindMainDlg::ViewCommand(void (*change)(TTuvaProjection&)) {
+  StopAnimations();
+  TTuvaProjection view = FProj;
+  change(view);
+  ShowView(view);
+}
+
 void TTuvalindMainDlg::CelyModelMnuClick() {
   StopAnimations();
-  FitWhole(FProj, FBounds, PaintBox->width(), PaintBox->height());
-  Repaint();
-  UpdateStatus();
+  TTuvaProjection view = FProj;
+  FitWhole(view, FBounds, PaintBox->width(), PaintBox->height());
+  ShowView(view);
 }
 
 // Both animations start again; the next timer tick repaints.

@@ -23,9 +23,9 @@ void TTuvalindMainDlg::PaintBoxMouseMove(float X, float Y) {
 
 void TTuvalindMainDlg::PaintBoxDblClick() {
   if (FMouseLastInfo >= 0 && FMouseLastInfo < static_cast<int>(FFile.MainPoints.size())) {
-    FProj.Center = FFile.MainPoints[FMouseLastInfo].Coord;
-    Repaint();
-    UpdateStatus();
+    TTuvaProjection view = FProj;
+    view.Center = FFile.MainPoints[FMouseLastInfo].Coord;
+    ShowView(view);
   }
 }
 

@@ -65,11 +65,11 @@ void TTuvaStationTools::ModelChanged() {
 }
 
 void TTuvaStationTools::Paint(TCanvas& canvas) const {
-  DrawStationMarks(canvas, FOwner.FFile, FOwner.FProj, FMarks);
+  DrawStationMarks(canvas, FOwner.Model(), FOwner.View(), FMarks);
 }
 
 std::string TTuvaStationTools::StatusRow(int pointUnderMouse) {
-  const TTuvaFile& file = FOwner.FFile;
+  const TTuvaFile& file = FOwner.Model();
   std::string row;
   auto add = [&row](const std::string& part) {
     if (!row.empty()) row += "      ";
@@ -100,7 +100,7 @@ QStringList TTuvaStationTools::Proposals() const { return FProposals->stringList
 void TTuvaStationTools::UpdateProposals(const QString& text) {
   QStringList names;
   if (!text.isEmpty()) {
-    const TTuvaFile& file = FOwner.FFile;
+    const TTuvaFile& file = FOwner.Model();
     for (const int i : FindStations(file, text.toStdString(), kMaxProposals))
       names.push_back(QString::fromStdString(file.MainPoints[i].Name));
   }
@@ -113,7 +113,7 @@ void TTuvaStationTools::UpdateProposals(const QString& text) {
 
 void TTuvaStationTools::ChooseStation(const std::string& text) {
   if (text.empty()) return;  // an empty field names no station, though every name contains it
-  const TTuvaFile& file = FOwner.FFile;
+  const TTuvaFile& file = FOwner.Model();
   int station = StationByName(file, text);
   if (station < 0) {
     const std::vector<int> first = FindStations(file, text, 1);
@@ -127,13 +127,14 @@ void TTuvaStationTools::ChooseStation(const std::string& text) {
   FNotFound.clear();
   FindEdit->setText(QString::fromStdString(file.MainPoints[station].Name));
   FMarks.Found = station;
-  FOwner.FProj.Center = file.MainPoints[station].Coord;
   HideField();
-  Refresh();
+  TTuvaProjection view = FOwner.View();
+  view.Center = file.MainPoints[station].Coord;
+  FOwner.ShowView(view);
 }
 
 void TTuvaStationTools::StartMeasure(int station) {
-  FPaths = std::make_unique<TShotPaths>(FOwner.FFile, station);
+  FPaths = std::make_unique<TShotPaths>(FOwner.Model(), station);
   FMarks.MeasureFrom = station;
   FMarks.Path.clear();
   Refresh();
@@ -153,10 +154,8 @@ void TTuvaStationTools::HideField() {
   FindEdit->hide();
 }
 
-void TTuvaStationTools::Refresh() {
-  FOwner.Repaint();
-  FOwner.UpdateStatus();
-}
+// The marks and the status row change; the view stays.
+void TTuvaStationTools::Refresh() { FOwner.ShowView(FOwner.View()); }
 
 // Shift with the left button starts measuring from the station under the
 // mouse; the press goes on to the paint box, which stops the animations.
@@ -167,7 +166,7 @@ bool TTuvaStationTools::eventFilter(QObject* watched, QEvent* event) {
       const TPointF at{static_cast<float>(e->position().x()),
                        static_cast<float>(e->position().y())};
       const int station = TuvaPickPoint(FOwner.PaintBox->width(), FOwner.PaintBox->height(), at,
-                                        FOwner.FFile, FOwner.FProj);
+                                        FOwner.Model(), FOwner.View());
       if (station >= 0) StartMeasure(station);
     }
   }

@@ -10,13 +10,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "BenchSurvey.h"
 #include "R_Messages.h"
+#include "Tuvalind_FileKey.h"
 #include "Tuvalind_FreshView.h"
 #include "Tuvalind_MainDesktop.h"
 #include "Tuvalind_PaintBox.h"
+#include "Tuvalind_Switches.h"
 
 namespace {
 
@@ -36,33 +39,34 @@ TRun Ticks(TTuvalindMainDlg& w, int ticks) {
   const QMetaObject::Connection c = QObject::connect(w.RotateTimer, &QTimer::timeout, [&] {
     if (++seen == ticks) loop.quit();
   });
-  const double hor0 = w.FProj.Hor;
+  const double hor0 = w.View().Hor;
   const auto t0 = std::chrono::steady_clock::now();
   w.RotateTimer->start();
   loop.exec();
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   QObject::disconnect(c);
-  double turned = w.FProj.Hor - hor0;
+  double turned = w.View().Hor - hor0;
   while (turned < ticks - 180) turned += 360;  // the angle wraps at 360
   return {turned / seconds, w.PaintBox->PaintCount() - painted};
 }
 
-TRun Measure(const std::string& program, const TTuvaFile& survey, const TTuvaPaintSettings& s) {
+// The window opens the survey's model file as a user would, and is set to the
+// switches `s`, a close view and the rotation alone.
+TRun Measure(const std::string& program, const std::string& model, const TTuvaPaintSettings& s) {
   TTuvalindMainDlg w(program);
   w.show();
-  w.FFile = survey;
-  w.FElements = survey.MakeElements();
-  w.FBounds = survey.Bounds;
-  w.FProj = FreshViewAnimated(w.FBounds, w.PaintBox->width(), w.PaintBox->height());
-  w.FProj.Zoom *= 1.6;
-  w.FSettings = s;
-  w.FRotate = true;
-  w.FZoomAni = false;
+  w.OpenWith(model);
+  for (size_t i = 0; i < std::size(kTuvaSwitches); ++i)
+    if (w.FSwitchItems[i]->isChecked() != s.*kTuvaSwitches[i].Field) w.FSwitchItems[i]->trigger();
+  TTuvaProjection view = FreshViewAnimated(w.Bounds(), w.PaintBox->width(), w.PaintBox->height());
+  view.Zoom *= 1.6;
+  w.ShowView(view);
+  w.StopAnimations();
+  w.RotateMnu->trigger();
   Ticks(w, 20);  // labels measured, the first views' texts prepared
   const TRun run = Ticks(w, kTicks);
   w.RotateTimer->stop();
-  w.FFile.FileName.clear();  // nothing of it goes to the settings file
   return run;
 }
 
@@ -85,13 +89,19 @@ int main(int argc, char** argv) {
                                     ("tuvalind-bench-window-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::string program = (dir / "tuvalind").string();
-  const TTuvaFile survey = BenchSurvey();
+  TTuvaFile survey = BenchSurvey();
   std::printf("window of the survey like the real one (%zu stations, %zu shots, %zu sections)\n",
               survey.MainPoints.size(), survey.MainLines.size(), survey.MainSections.size());
-  Print("all switches", Measure(program, survey, DefaultPaintSettings), 25);
+  const std::string model = (dir / "bench.3rk").string();
+  const std::string error = survey.Save(model, kTuvaFileKey);
+  if (!error.empty()) {
+    std::fprintf(stderr, "cannot write %s: %s\n", model.c_str(), error.c_str());
+    return 1;
+  }
+  Print("all switches", Measure(program, model, DefaultPaintSettings), 25);
   TTuvaPaintSettings bezPrekryvu = DefaultPaintSettings;
   bezPrekryvu.BezPrekryvu = true;
-  Print("all switches and BezPrekryvu", Measure(program, survey, bezPrekryvu), 45);
+  Print("all switches and BezPrekryvu", Measure(program, model, bezPrekryvu), 45);
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   return 0;

@@ -47,7 +47,7 @@ TEST_F(MainWindowTest, CancelledImportKeepsTheLibraryAndTheOpenModel) {
   const std::string before = FileBytes(LibraryFile("jeskyne"));
   auto w = Start();
   w->OpenFileClick(Entry(w->OpenMenu, "jeskyne"));
-  const TTuvaFile open = w->FFile;
+  const TTuvaFile open = w->Model();
   ASSERT_FALSE(open.MainPoints.empty());
   w->SetProgressDelay(0);
   Answers = {true};  // replace the library file
@@ -64,9 +64,9 @@ TEST_F(MainWindowTest, CancelledImportKeepsTheLibraryAndTheOpenModel) {
   ASSERT_EQ(Messages.size(), 1u);  // the question only
   EXPECT_EQ(FileBytes(LibraryFile("jeskyne")), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder()), fs::directory_iterator()), 1);
-  EXPECT_EQ(w->FFile.FileName, open.FileName);
-  EXPECT_EQ(w->FFile.MainPoints.size(), open.MainPoints.size());
-  EXPECT_FALSE(w->FElements.empty());
+  EXPECT_EQ(w->Model().FileName, open.FileName);
+  EXPECT_EQ(w->Model().MainPoints.size(), open.MainPoints.size());
+  EXPECT_FALSE(w->Elements().empty());
 }
 
 }  // namespace

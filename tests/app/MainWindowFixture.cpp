@@ -68,6 +68,13 @@ void MainWindowTest::Import(TTuvalindMainDlg& w, const std::string& source) {
   w.ImportMnuClick();
 }
 
+void MainWindowTest::ChangeView(TTuvalindMainDlg& w,
+                                const std::function<void(TTuvaProjection&)>& change) {
+  TTuvaProjection view = w.View();
+  change(view);
+  w.ShowView(view);
+}
+
 void MainWindowTest::MakeLibraryFile(const std::string& name, const std::string& fixture) {
   fs::create_directories(DataFolder());
   TTuvaFile f;

@@ -38,6 +38,8 @@ class MainWindowTest : public ::testing::Test {
   static std::string Fixture(const std::string& name);
   static std::string FileBytes(const std::string& path);
 
+  // Shows the window's view after `change`, as the window's own view commands do.
+  static void ChangeView(TTuvalindMainDlg& w, const std::function<void(TTuvaProjection&)>& change);
   // Imports through the menu command with the dialog answering `source`.
   static void Import(TTuvalindMainDlg& w, const std::string& source);
   // A library file made from a fixture without a window.

@@ -23,8 +23,8 @@ TEST_F(MainWindowTest, QueuedDragsTicksAndKeysPaintOnceTheNewestView) {
   // A drag of ten moves, two timer ticks and a key, all before the window
   // gets to paint: every one turns the view, one frame shows the result.
   w->PaintBoxMouseDown(100, 100);
-  w->FRotate = true;
-  const double hor = w->FProj.Hor, vert = w->FProj.Vert;
+  w->RotateMnu->trigger();  // the drag stopped the rotation; the item starts it again
+  const double hor = w->View().Hor, vert = w->View().Vert;
   for (int i = 1; i <= 10; ++i) w->PaintBoxMouseMove(100 - 4.0f * i, 100 + 4.0f * i);
   w->RotateTimerTimer();
   w->RotateTimerTimer();
@@ -32,19 +32,19 @@ TEST_F(MainWindowTest, QueuedDragsTicksAndKeysPaintOnceTheNewestView) {
   EXPECT_EQ(w->PaintBox->PaintCount(), painted);
   QCoreApplication::processEvents();
   EXPECT_EQ(w->PaintBox->PaintCount(), painted + 1);
-  EXPECT_DOUBLE_EQ(w->FProj.Vert, std::min(90.0, vert + 10 + 1));
-  EXPECT_DOUBLE_EQ(w->FProj.Hor, std::fmod(hor + 10 + 2, 360));
+  EXPECT_DOUBLE_EQ(w->View().Vert, std::min(90.0, vert + 10 + 1));
+  EXPECT_DOUBLE_EQ(w->View().Hor, std::fmod(hor + 10 + 2, 360));
 }
 
 TEST_F(MainWindowTest, ThePaintBoxShowsThePaintersPicture) {
   auto w = Start();
   Import(*w, Fixture("jeskyne.rot"));
-  w->FRotate = w->FZoomAni = false;
+  w->StopAnimations();
   const QImage shown = w->PaintBox->grab().toImage().convertToFormat(QImage::Format_ARGB32);
   QImage expect(w->PaintBox->width(), w->PaintBox->height(), QImage::Format_ARGB32_Premultiplied);
   TQtCanvas canvas(&expect);
-  TElements elements = w->FElements;
-  TuvaPaint(canvas, elements, w->FBounds, w->FProj, w->FSettings);
+  TElements elements = w->Elements();
+  TuvaPaint(canvas, elements, w->Bounds(), w->View(), w->Settings());
   EXPECT_TRUE(shown == expect.convertToFormat(QImage::Format_ARGB32));
 }
 

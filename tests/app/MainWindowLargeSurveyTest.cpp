@@ -51,12 +51,12 @@ class LargeSurveyTest : public MainWindowTest {
 
 TEST_F(LargeSurveyTest, ManySectionsOpenTheChooserWhichFiltersAndSelects) {
   auto w = StartWith(ManySections(60, 600));
-  ASSERT_EQ(w->FFile.MainSections.size(), 60u);
+  ASSERT_EQ(w->Model().MainSections.size(), 60u);
   EXPECT_EQ(Captions(w->SectionsMnu),
             (std::vector<std::string>{"Vybrat sekci…", "-", "Celá lokalita"}));
   int wanted = -1;
-  for (size_t i = 0; i < w->FFile.MainSections.size(); ++i)
-    if (w->FFile.MainSections[i].Name == "jeskyne2.cast0.s42") wanted = static_cast<int>(i);
+  for (size_t i = 0; i < w->Model().MainSections.size(); ++i)
+    if (w->Model().MainSections[i].Name == "jeskyne2.cast0.s42") wanted = static_cast<int>(i);
   ASSERT_GE(wanted, 0);
 
   // Type part of the name, go down into the list, Enter.
@@ -75,8 +75,8 @@ TEST_F(LargeSurveyTest, ManySectionsOpenTheChooserWhichFiltersAndSelects) {
                           EXPECT_EQ(dlg->result(), QDialog::Accepted);
                         });
   EXPECT_TRUE(seen);
-  EXPECT_EQ(w->FSettings.SelSection, wanted);
-  EXPECT_EQ(w->FProj.Center, w->FFile.MainSections[wanted].Coord);
+  EXPECT_EQ(w->Settings().SelSection, wanted);
+  EXPECT_EQ(w->View().Center, w->Model().MainSections[wanted].Coord);
   EXPECT_EQ(
       Captions(w->SectionsMnu),
       (std::vector<std::string>{"Vybrat sekci…", "-", "jeskyne2.cast0.s42", "Celá lokalita"}));
@@ -86,9 +86,9 @@ TEST_F(LargeSurveyTest, ManySectionsOpenTheChooserWhichFiltersAndSelects) {
   seen = WithModal([&] { Entry(w->SectionsMnu, "Vybrat sekci…")->trigger(); },
                    [&](QWidget* d) { dynamic_cast<QDialog*>(d)->reject(); });
   EXPECT_TRUE(seen);
-  EXPECT_EQ(w->FSettings.SelSection, wanted);
+  EXPECT_EQ(w->Settings().SelSection, wanted);
   Entry(w->SectionsMnu, "Celá lokalita")->trigger();
-  EXPECT_EQ(w->FSettings.SelSection, -1);
+  EXPECT_EQ(w->Settings().SelSection, -1);
 }
 
 TEST_F(LargeSurveyTest, ChooserGroupsByDottedPrefixesAndFilters) {
@@ -141,19 +141,19 @@ TEST_F(LargeSurveyTest, LibraryMenusListByName) {
 TEST_F(LargeSurveyTest, LongStationNamesDoNotWidenTheWindow) {
   const std::string longName = "Dlouhe" + std::string(400, 'x');
   auto w = StartWith(ManySections(4, 40, longName));
-  w->FRotate = w->FZoomAni = false;
+  w->StopAnimations();
   QApplication::processEvents();
   const QSize size = w->size();
   const int least = w->minimumSizeHint().width();
   int index = -1;
-  for (size_t i = 0; i < w->FFile.MainPoints.size(); ++i)
-    if (w->FFile.MainPoints[i].Name == longName) index = static_cast<int>(i);
+  for (size_t i = 0; i < w->Model().MainPoints.size(); ++i)
+    if (w->Model().MainPoints[i].Name == longName) index = static_cast<int>(i);
   ASSERT_GE(index, 0);
-  const TPointF p = ToScreen(ViewTransformation(w->FProj), w->FFile.MainPoints[index].Coord,
+  const TPointF p = ToScreen(ViewTransformation(w->View()), w->Model().MainPoints[index].Coord,
                              w->PaintBox->width(), w->PaintBox->height());
   w->PaintBoxMouseMove(p.X, p.Y);
   QApplication::processEvents();
-  ASSERT_EQ(w->FMouseLastInfo, index);
+  ASSERT_EQ(w->PointUnderMouse(), index);
   EXPECT_NE(w->StatusCaption->FullText().toStdString().find(longName), std::string::npos);
   EXPECT_TRUE(w->StatusCaption->text().endsWith(QChar(0x2026)));
   EXPECT_EQ(w->size(), size);
@@ -162,10 +162,10 @@ TEST_F(LargeSurveyTest, LongStationNamesDoNotWidenTheWindow) {
 
 // The eight corners of the bounds inside the paint box for the window's view.
 bool ModelInside(TTuvalindMainDlg& w, int hor) {
-  TTuvaProjection p = w.FProj;
+  TTuvaProjection p = w.View();
   p.Hor = hor;
   const TTransformation3d t = ViewTransformation(p);
-  const TMapCube3d& b = w.FBounds;
+  const TMapCube3d& b = w.Bounds();
   for (int k = 0; k < 8; ++k) {
     const TPointF s =
         ToScreen(t, {(k & 1 ? b.P2 : b.P1).Y, (k & 2 ? b.P2 : b.P1).X, (k & 4 ? b.P2 : b.P1).H},
@@ -177,43 +177,40 @@ bool ModelInside(TTuvalindMainDlg& w, int hor) {
 
 TEST_F(LargeSurveyTest, AFreshViewOfALargeSurveyEndsWithAllOfItInThePaintBox) {
   auto w = StartWith(ManySections(40, 3000));
-  ASSERT_TRUE(w->FZoomAni);
-  const double start = w->FProj.Zoom;
+  ASSERT_TRUE(w->ZoomAnimating());
+  const double start = w->View().Zoom;
   EXPECT_LT(start, 1);
   int ticks = 0;
-  while (w->FZoomAni && ticks < 1000) {
+  while (w->ZoomAnimating() && ticks < 1000) {
     w->RotateTimerTimer();
     ++ticks;
   }
   EXPECT_GT(ticks, 20);
-  EXPECT_GT(w->FProj.Zoom, start);
+  EXPECT_GT(w->View().Zoom, start);
   for (int hor : {0, 45, 90, 135}) EXPECT_TRUE(ModelInside(*w, hor)) << hor;
 }
 
 TEST_F(LargeSurveyTest, WholeModelPlanAndSideStopTheAnimations) {
   auto w = StartWith(ManySections(10, 800));
-  w->FProj.Zoom = 50;
-  w->FProj.Center = {0, 0, 0};
-  w->FProj.Hor = 30;
-  w->FProj.Vert = 40;
+  w->ShowView({{0, 0, 0}, 50, 30, 40});
   w->CelyModelMnu->trigger();
-  EXPECT_FALSE(w->FRotate || w->FZoomAni);
+  EXPECT_FALSE(w->Rotating() || w->ZoomAnimating());
   EXPECT_FALSE(w->RotateMnu->isChecked());
-  EXPECT_EQ(w->FProj.Hor, 30);
-  EXPECT_EQ(w->FProj.Vert, 40);
-  EXPECT_EQ(w->FProj.Center, w->FBounds.Center());
+  EXPECT_EQ(w->View().Hor, 30);
+  EXPECT_EQ(w->View().Vert, 40);
+  EXPECT_EQ(w->View().Center, w->Bounds().Center());
   EXPECT_TRUE(ModelInside(*w, 30));
-  w->FProj.Zoom *= 1.1;  // fitted: a tenth more no longer fits
+  ChangeView(*w, [](TTuvaProjection& v) { v.Zoom *= 1.1; });  // fitted: a tenth more no longer fits
   EXPECT_FALSE(ModelInside(*w, 30));
 
   w->ClearProjMnu->trigger();
   w->PudorysMnu->trigger();
-  EXPECT_EQ(w->FProj.Vert, 90);
-  EXPECT_FALSE(w->FRotate || w->FZoomAni);
+  EXPECT_EQ(w->View().Vert, 90);
+  EXPECT_FALSE(w->Rotating() || w->ZoomAnimating());
   w->ClearProjMnu->trigger();
   w->BokorysMnu->trigger();
-  EXPECT_EQ(w->FProj.Vert, 0);
-  EXPECT_FALSE(w->FRotate || w->FZoomAni);
+  EXPECT_EQ(w->View().Vert, 0);
+  EXPECT_FALSE(w->Rotating() || w->ZoomAnimating());
 }
 
 }  // namespace

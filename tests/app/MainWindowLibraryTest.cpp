@@ -25,8 +25,8 @@ TEST_F(MainWindowTest, FirstStartOpensNothing) {
   EXPECT_FALSE(w->OpenMenu->isEnabled());
   EXPECT_TRUE(w->DeleteMnu->isEnabled());
   EXPECT_TRUE(Captions(w->DeleteMnu).empty());
-  EXPECT_FALSE(w->FRotate);
-  EXPECT_FALSE(w->FZoomAni);
+  EXPECT_FALSE(w->Rotating());
+  EXPECT_FALSE(w->ZoomAnimating());
   EXPECT_FALSE(w->RotateMnu->isChecked());
   EXPECT_EQ(Status(*w), "hor: 0° ver: 0° M 1 : 378");
   w->close();
@@ -38,20 +38,20 @@ TEST_F(MainWindowTest, ImportFillsTheLibraryAndStartsAFreshView) {
   Import(*w, Fixture("jeskyne.rot"));
   EXPECT_TRUE(Messages.empty());
   EXPECT_TRUE(fs::exists(LibraryFile("jeskyne")));
-  EXPECT_EQ(w->FFile.FileName, LibraryFile("jeskyne"));
-  EXPECT_FALSE(w->FFile.Changed);
+  EXPECT_EQ(w->Model().FileName, LibraryFile("jeskyne"));
+  EXPECT_FALSE(w->Model().Changed);
   EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0 - jeskyne");
   EXPECT_EQ(Captions(w->OpenMenu), std::vector<std::string>{"jeskyne"});
   EXPECT_EQ(Captions(w->DeleteMnu), std::vector<std::string>{"jeskyne"});
   EXPECT_TRUE(w->OpenMenu->isEnabled());
   EXPECT_EQ(Captions(w->SectionsMnu), kSections);
   EXPECT_EQ(Ticked(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
-  EXPECT_EQ(w->FProj.Center, w->FBounds.Center());
-  EXPECT_EQ(w->FProj.Zoom, 1);
-  EXPECT_EQ(w->FProj.Vert, 10);
-  EXPECT_TRUE(w->FRotate && w->FZoomAni);
+  EXPECT_EQ(w->View().Center, w->Bounds().Center());
+  EXPECT_EQ(w->View().Zoom, 1);
+  EXPECT_EQ(w->View().Vert, 10);
+  EXPECT_TRUE(w->Rotating() && w->ZoomAnimating());
   EXPECT_TRUE(w->RotateMnu->isChecked());
-  EXPECT_FALSE(w->FElements.empty());
+  EXPECT_FALSE(w->Elements().empty());
 }
 
 TEST_F(MainWindowTest, RefusedOverwriteChangesNothing) {
@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, RefusedOverwriteChangesNothing) {
   EXPECT_EQ(Messages[0].Text, "Přepsat existující soubor jeskyne?");
   EXPECT_EQ(FileBytes(LibraryFile("jeskyne")), before);
   EXPECT_EQ(Caption(*w), "Sorvan 3.0");
-  EXPECT_TRUE(w->FFile.FileName.empty());
+  EXPECT_TRUE(w->Model().FileName.empty());
 }
 
 TEST_F(MainWindowTest, FailedImportKeepsTheOldLibraryFile) {
@@ -89,12 +89,12 @@ TEST_F(MainWindowTest, FailedImportKeepsTheOldLibraryFile) {
   EXPECT_EQ(FileBytes(LibraryFile("jeskyne")), before);
   EXPECT_EQ(Captions(w->OpenMenu), std::vector<std::string>{"jeskyne"});
   // No model is open any more, and nothing of the broken one is shown.
-  EXPECT_TRUE(w->FFile.FileName.empty());
-  EXPECT_TRUE(w->FFile.MainPoints.empty());
-  EXPECT_TRUE(w->FElements.empty());
+  EXPECT_TRUE(w->Model().FileName.empty());
+  EXPECT_TRUE(w->Model().MainPoints.empty());
+  EXPECT_TRUE(w->Elements().empty());
   EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0");
   EXPECT_EQ(Captions(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
-  EXPECT_EQ(w->FProj.Zoom, 1);
+  EXPECT_EQ(w->View().Zoom, 1);
 
   // The library file survived whole: it opens, and a later import works.
   Messages.clear();
@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, FailedImportKeepsTheOldLibraryFile) {
   Answers = {true};
   Import(*w, Fixture("jeskyne.rot"));
   EXPECT_EQ(Messages.size(), 1u);
-  EXPECT_EQ(w->FFile.FileName, LibraryFile("jeskyne"));
+  EXPECT_EQ(w->Model().FileName, LibraryFile("jeskyne"));
 }
 
 TEST_F(MainWindowTest, LibraryFileThatCannotBeReplacedIsReported) {
@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, LibraryFileThatCannotBeReplacedIsReported) {
   ASSERT_EQ(Messages.size(), 2u);
   EXPECT_EQ(Messages[1].Text, "Chyba při mazání souboru jeskyne");
   EXPECT_TRUE(fs::is_directory(LibraryFile("jeskyne")));
-  EXPECT_TRUE(w->FFile.FileName.empty());
+  EXPECT_TRUE(w->Model().FileName.empty());
   for (const auto& e : fs::directory_iterator(DataFolder()))
     EXPECT_EQ(e.path().filename(), "jeskyne.3rk") << "no temporary file is left";
 }
@@ -124,11 +124,13 @@ TEST_F(MainWindowTest, StartUpReopensTheRememberedModelAndView) {
   {
     auto w = Start();
     Import(*w, Fixture("jeskyne.rot"));
-    w->FProj.Hor = 123.25;
-    w->FProj.Zoom = 1.457;
-    w->FRotate = false;
-    w->FZoomAni = false;
-    w->FSettings.Oblasti = false;
+    ChangeView(*w, [](TTuvaProjection& v) {
+      v.Hor = 123.25;
+      v.Zoom = 1.457;
+    });
+    w->StopAnimations();
+    Entry(w->SettingsMnu, "Popisky oblastí")->trigger();
+    ASSERT_FALSE(w->Settings().Oblasti);
     w->close();
   }
   const std::string cfg = SettingsText();
@@ -139,12 +141,12 @@ TEST_F(MainWindowTest, StartUpReopensTheRememberedModelAndView) {
   auto w = Start();
   EXPECT_TRUE(Messages.empty()) << Messages[0].Text;
   EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0 - jeskyne");
-  EXPECT_EQ(w->FFile.FileName, LibraryFile("jeskyne"));
-  EXPECT_DOUBLE_EQ(w->FProj.Hor, 123.25);
-  EXPECT_DOUBLE_EQ(w->FProj.Zoom, 1.457);
-  EXPECT_FALSE(w->FRotate);
+  EXPECT_EQ(w->Model().FileName, LibraryFile("jeskyne"));
+  EXPECT_DOUBLE_EQ(w->View().Hor, 123.25);
+  EXPECT_DOUBLE_EQ(w->View().Zoom, 1.457);
+  EXPECT_FALSE(w->Rotating());
   EXPECT_FALSE(w->RotateMnu->isChecked());
-  EXPECT_FALSE(w->FSettings.Oblasti);
+  EXPECT_FALSE(w->Settings().Oblasti);
   EXPECT_FALSE(Entry(w->SettingsMnu, "Popisky oblastí")->isChecked());
   EXPECT_TRUE(Entry(w->SettingsMnu, "Obalový kvádr")->isChecked());
   EXPECT_EQ(Captions(w->SectionsMnu), kSections);
@@ -165,19 +167,19 @@ TEST_F(MainWindowTest, RememberedFileRemovedOutsideShowsTheErrorAndAnEmptyView) 
       0u)
       << Messages[0].Text;
   EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0");
-  EXPECT_TRUE(w->FFile.FileName.empty()) << w->FFile.FileName;
+  EXPECT_TRUE(w->Model().FileName.empty()) << w->Model().FileName;
   EXPECT_EQ(Captions(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
-  EXPECT_TRUE(w->FProj.Center.IsNull());
-  EXPECT_EQ(w->FProj.Zoom, 1);
-  EXPECT_EQ(w->FProj.Vert, 10);
-  EXPECT_TRUE(w->FRotate && w->FZoomAni);
+  EXPECT_TRUE(w->View().Center.IsNull());
+  EXPECT_EQ(w->View().Zoom, 1);
+  EXPECT_EQ(w->View().Vert, 10);
+  EXPECT_TRUE(w->Rotating() && w->ZoomAnimating());
 }
 
 TEST_F(MainWindowTest, OpeningAnotherEntryWritesTheViewOfTheFirst) {
   MakeLibraryFile("druha");
   auto w = Start();
   Import(*w, Fixture("jeskyne.rot"));
-  w->FProj.Hor = 45.5;
+  ChangeView(*w, [](TTuvaProjection& v) { v.Hor = 45.5; });
   w->OpenFileClick(Entry(w->OpenMenu, "druha"));
   EXPECT_TRUE(Messages.empty());
   EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0 - druha");
@@ -186,8 +188,8 @@ TEST_F(MainWindowTest, OpeningAnotherEntryWritesTheViewOfTheFirst) {
   EXPECT_NE(cfg.find("Hor=45.5"), std::string::npos);
   EXPECT_NE(cfg.find("FileName=jeskyne"), std::string::npos);
   // No view was stored for druha: a fresh one.
-  EXPECT_EQ(w->FProj.Center, w->FBounds.Center());
-  EXPECT_EQ(w->FProj.Hor, 0);
+  EXPECT_EQ(w->View().Center, w->Bounds().Center());
+  EXPECT_EQ(w->View().Hor, 0);
   w->close();
   EXPECT_NE(SettingsText().find("FileName=druha"), std::string::npos);
 }
@@ -202,8 +204,8 @@ TEST_F(MainWindowTest, LibraryFileThatFailsToLoadLeavesNoModel) {
   EXPECT_EQ(
       Messages[0].Text.rfind("Chyba při čtení souboru<br>" + LibraryFile("vadny") + "<br>", 0), 0u)
       << Messages[0].Text;
-  EXPECT_TRUE(w->FFile.MainPoints.empty());
-  EXPECT_TRUE(w->FElements.empty());
+  EXPECT_TRUE(w->Model().MainPoints.empty());
+  EXPECT_TRUE(w->Elements().empty());
   EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0");
   EXPECT_EQ(Captions(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
   w->OpenFileClick(Entry(w->OpenMenu, "jeskyne"));
@@ -214,7 +216,7 @@ TEST_F(MainWindowTest, RemovingAnotherEntryKeepsTheOpenModel) {
   MakeLibraryFile("druha");
   auto w = Start();
   Import(*w, Fixture("jeskyne.rot"));
-  w->FProj.Hor = 77;
+  ChangeView(*w, [](TTuvaProjection& v) { v.Hor = 77; });
   Answers = {false};
   w->DeleteClick(Entry(w->DeleteMnu, "druha"));
   EXPECT_TRUE(fs::exists(LibraryFile("druha")));
@@ -226,13 +228,14 @@ TEST_F(MainWindowTest, RemovingAnotherEntryKeepsTheOpenModel) {
   EXPECT_EQ(Captions(w->OpenMenu), std::vector<std::string>{"jeskyne"});
   EXPECT_EQ(Captions(w->DeleteMnu), std::vector<std::string>{"jeskyne"});
   EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0 - jeskyne");
-  EXPECT_EQ(w->FProj.Hor, 77);
+  EXPECT_EQ(w->View().Hor, 77);
 }
 
 TEST_F(MainWindowTest, RemovingTheOpenModelLeavesAnEmptyWindow) {
   auto w = Start();
   Import(*w, Fixture("jeskyne.rot"));
-  w->FSettings.Sit = false;
+  Entry(w->SettingsMnu, "Souřadnicová síť ve stínu")->trigger();
+  ASSERT_FALSE(w->Settings().Sit);
   Answers = {true};
   w->DeleteClick(Entry(w->DeleteMnu, "jeskyne"));
   EXPECT_FALSE(fs::exists(LibraryFile("jeskyne")));
@@ -240,9 +243,9 @@ TEST_F(MainWindowTest, RemovingTheOpenModelLeavesAnEmptyWindow) {
   EXPECT_EQ(Captions(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
   EXPECT_TRUE(Captions(w->DeleteMnu).empty());
   EXPECT_FALSE(w->OpenMenu->isEnabled());
-  EXPECT_TRUE(w->FProj.Center.IsNull());
-  EXPECT_EQ(w->FProj.Zoom, 1);
-  EXPECT_TRUE(w->FSettings.Sit);
+  EXPECT_TRUE(w->View().Center.IsNull());
+  EXPECT_EQ(w->View().Zoom, 1);
+  EXPECT_TRUE(w->Settings().Sit);
   EXPECT_TRUE(Entry(w->SettingsMnu, "Souřadnicová síť ve stínu")->isChecked());
   w->close();
   EXPECT_NE(SettingsText().find("FileName="), std::string::npos);
@@ -257,30 +260,30 @@ TEST_F(MainWindowTest, EntryDifferingOnlyInCaseCountsAsTheOpenModel) {
   Answers = {true};
   w->DeleteClick(Entry(w->DeleteMnu, "jeskyne"));
   EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0");
-  EXPECT_TRUE(w->FFile.MainPoints.empty());
+  EXPECT_TRUE(w->Model().MainPoints.empty());
   EXPECT_EQ(Captions(w->OpenMenu), std::vector<std::string>{"JESKYNE"});
 }
 
 TEST_F(MainWindowTest, SectionMenuMovesTheCentreAndItsTick) {
   auto w = Start();
   Import(*w, Fixture("jeskyne.rot"));
-  w->FProj.Hor = 30;
+  ChangeView(*w, [](TTuvaProjection& v) { v.Hor = 30; });
   w->SelectSetionClick(Entry(w->SectionsMnu, "Dóm"));
-  EXPECT_EQ(w->FSettings.SelSection, 1);
-  EXPECT_EQ(w->FProj.Center, w->FFile.MainSections[1].Coord);
-  EXPECT_EQ(w->FProj.Hor, 30);
+  EXPECT_EQ(w->Settings().SelSection, 1);
+  EXPECT_EQ(w->View().Center, w->Model().MainSections[1].Coord);
+  EXPECT_EQ(w->View().Hor, 30);
   EXPECT_EQ(Ticked(w->SectionsMnu), std::vector<std::string>{"Dóm"});
   EXPECT_NE(Status(*w).find(" sekce: Dóm"), std::string::npos) << Status(*w);
   w->SelectSetionClick(Entry(w->SectionsMnu, "Celá lokalita"));
-  EXPECT_EQ(w->FSettings.SelSection, -1);
-  EXPECT_EQ(w->FProj.Center, w->FBounds.Center());
+  EXPECT_EQ(w->Settings().SelSection, -1);
+  EXPECT_EQ(w->View().Center, w->Bounds().Center());
   EXPECT_EQ(Ticked(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
   EXPECT_EQ(Status(*w).find("sekce"), std::string::npos);
 
   // "Zaponout všechno" shows the whole site again.
   w->SelectSetionClick(Entry(w->SectionsMnu, "Vchod"));
   w->AllSettingsMnu->trigger();
-  EXPECT_EQ(w->FSettings.SelSection, -1);
+  EXPECT_EQ(w->Settings().SelSection, -1);
   EXPECT_EQ(Ticked(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
   EXPECT_EQ(Status(*w).find("sekce"), std::string::npos);
 }
@@ -297,18 +300,18 @@ TEST_F(MainWindowTest, WhileAFailedOpenIsReportedNoModelIsShown) {
 
   auto w = Start();
   w->OpenFileClick(Entry(w->OpenMenu, "jeskyne"));
-  ASSERT_FALSE(w->FFile.MainPoints.empty());
+  ASSERT_FALSE(w->Model().MainPoints.empty());
   int ticks = 0;
   WhileShown = [&](const TShownMessage& m) {
     if (m.Kind != TMessageKind::Error) return;
     // The message is modal; the timer goes on painting and picking.
-    w->FMouseLastPos = {502, 300};
+    w->PaintBoxMouseMove(502, 300);
     w->RotateTimerTimer();
     ++ticks;
-    EXPECT_TRUE(w->FFile.MainPoints.empty());
-    EXPECT_TRUE(w->FFile.MainLines.empty());
-    EXPECT_TRUE(w->FElements.empty());
-    EXPECT_EQ(w->FMouseLastInfo, -1);
+    EXPECT_TRUE(w->Model().MainPoints.empty());
+    EXPECT_TRUE(w->Model().MainLines.empty());
+    EXPECT_TRUE(w->Elements().empty());
+    EXPECT_EQ(w->PointUnderMouse(), -1);
     EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0");
     EXPECT_EQ(Captions(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
   };
@@ -320,9 +323,9 @@ TEST_F(MainWindowTest, WhileAFailedOpenIsReportedNoModelIsShown) {
                 "Chyba při čtení souboru<br>" + LibraryFile("vadny") + "<br>Unkown line(", 0),
             0u)
       << Messages[0].Text;
-  EXPECT_TRUE(w->FFile.FileName.empty());
-  EXPECT_TRUE(w->FProj.Center.IsNull());
-  EXPECT_TRUE(w->FRotate && w->FZoomAni);
+  EXPECT_TRUE(w->Model().FileName.empty());
+  EXPECT_TRUE(w->View().Center.IsNull());
+  EXPECT_TRUE(w->Rotating() && w->ZoomAnimating());
 }
 
 TEST_F(MainWindowTest, ImportThatCannotBeStoredLeavesNoModelAndLaterImportsWork) {
@@ -341,10 +344,10 @@ TEST_F(MainWindowTest, ImportThatCannotBeStoredLeavesNoModelAndLaterImportsWork)
   EXPECT_EQ(Messages[0].Text.rfind(prefix, 0), 0u) << Messages[0].Text;
   EXPECT_GT(Messages[0].Text.size(), prefix.size()) << "the reason follows";
   EXPECT_FALSE(fs::exists(LibraryFile("jeskyne")));
-  EXPECT_TRUE(w->FFile.FileName.empty());
-  EXPECT_FALSE(w->FFile.Changed);
-  EXPECT_TRUE(w->FFile.MainPoints.empty());
-  EXPECT_TRUE(w->FElements.empty());
+  EXPECT_TRUE(w->Model().FileName.empty());
+  EXPECT_FALSE(w->Model().Changed);
+  EXPECT_TRUE(w->Model().MainPoints.empty());
+  EXPECT_TRUE(w->Elements().empty());
   EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0");
   EXPECT_EQ(Captions(w->SectionsMnu), std::vector<std::string>{"Celá lokalita"});
   EXPECT_EQ(Captions(w->OpenMenu), std::vector<std::string>{"druha"});
@@ -352,7 +355,7 @@ TEST_F(MainWindowTest, ImportThatCannotBeStoredLeavesNoModelAndLaterImportsWork)
   Messages.clear();
   Import(*w, Fixture("jeskyne.rot"));
   EXPECT_TRUE(Messages.empty()) << Messages[0].Text;
-  EXPECT_EQ(w->FFile.FileName, LibraryFile("jeskyne"));
+  EXPECT_EQ(w->Model().FileName, LibraryFile("jeskyne"));
   EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0 - jeskyne");
   EXPECT_EQ(Captions(w->SectionsMnu), kSections);
 }
@@ -361,8 +364,8 @@ TEST_F(MainWindowTest, ChangedModelThatCannotBeSavedKeepsTheWindowAsItIs) {
   MakeLibraryFile("druha");
   auto w = Start();
   Import(*w, Fixture("jeskyne.rot"));
-  w->FFile.Changed = true;
-  w->FProj.Hor = 33;
+  w->MarkModelChanged();
+  ChangeView(*w, [](TTuvaProjection& v) { v.Hor = 33; });
   // A folder takes the place of the open model's file, so saving it fails.
   fs::remove(LibraryFile("jeskyne"));
   fs::create_directories(LibraryFile("jeskyne"));
@@ -381,12 +384,12 @@ TEST_F(MainWindowTest, ChangedModelThatCannotBeSavedKeepsTheWindowAsItIs) {
     EXPECT_EQ(Messages[0].Kind, TMessageKind::Error);
     EXPECT_EQ(Messages[0].Text.rfind(k.Prefix, 0), 0u) << Messages[0].Text;
     EXPECT_GT(Messages[0].Text.size(), k.Prefix.size()) << "the reason follows";
-    EXPECT_EQ(w->FFile.FileName, LibraryFile("jeskyne"));
-    EXPECT_TRUE(w->FFile.Changed);
-    EXPECT_FALSE(w->FElements.empty());
+    EXPECT_EQ(w->Model().FileName, LibraryFile("jeskyne"));
+    EXPECT_TRUE(w->Model().Changed);
+    EXPECT_FALSE(w->Elements().empty());
     EXPECT_EQ(Caption(*w), "Tuvalind ver. 1.0 - jeskyne");
     EXPECT_EQ(Captions(w->SectionsMnu), kSections);
-    EXPECT_EQ(w->FProj.Hor, 33);
+    EXPECT_EQ(w->View().Hor, 33);
   }
   EXPECT_TRUE(fs::exists(LibraryFile("druha")));
 }
@@ -437,11 +440,11 @@ TEST_F(MainWindowTest, TargetThatCannotBeExaminedIsTreatedAsPresent) {
   Import(*w, Fixture("jeskyne.rot"));
   ASSERT_EQ(Messages.size(), 1u);
   EXPECT_EQ(Messages[0].Text, "Přepsat existující soubor jeskyne?");
-  EXPECT_TRUE(w->FFile.FileName.empty());
+  EXPECT_TRUE(w->Model().FileName.empty());
   Answers = {true};
   Import(*w, Fixture("jeskyne.rot"));
   ASSERT_EQ(Messages.size(), 2u);
-  EXPECT_EQ(w->FFile.FileName, LibraryFile("jeskyne"));
+  EXPECT_EQ(w->Model().FileName, LibraryFile("jeskyne"));
   EXPECT_TRUE(fs::is_regular_file(LibraryFile("jeskyne")));
 }
 

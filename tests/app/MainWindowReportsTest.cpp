@@ -24,7 +24,7 @@ TEST_F(MainWindowTest, InformationMenuOpensTheReportsOfTheOpenModelAndSection) {
   auto w = Start();
   Import(*w, Fixture("jeskyne.rot"));
   w->SelectSetionClick(Entry(w->SectionsMnu, "Dóm"));
-  ASSERT_EQ(w->FSettings.SelSection, 1);
+  ASSERT_EQ(w->Settings().SelSection, 1);
 
   const struct {
     const char* caption;
@@ -34,7 +34,7 @@ TEST_F(MainWindowTest, InformationMenuOpensTheReportsOfTheOpenModelAndSection) {
        [&](QWidget* d) {
          auto* dlg = qobject_cast<TZapisnikDlg*>(d);
          ASSERT_NE(dlg, nullptr);
-         EXPECT_EQ(dlg->Memo->toPlainText(), Joined(ZapisnikLines(w->FFile, 1)));
+         EXPECT_EQ(dlg->Memo->toPlainText(), Joined(ZapisnikLines(w->Model(), 1)));
          EXPECT_TRUE(dlg->Memo->toPlainText().contains("A3"));
          EXPECT_FALSE(dlg->Memo->toPlainText().contains("A1"));
        }},
@@ -42,7 +42,7 @@ TEST_F(MainWindowTest, InformationMenuOpensTheReportsOfTheOpenModelAndSection) {
        [&](QWidget* d) {
          auto* dlg = qobject_cast<TStatistikaDlg*>(d);
          ASSERT_NE(dlg, nullptr);
-         EXPECT_EQ(dlg->Memo->toPlainText(), Joined(StatistikaLines(w->FFile, 1)));
+         EXPECT_EQ(dlg->Memo->toPlainText(), Joined(StatistikaLines(w->Model(), 1)));
          EXPECT_TRUE(dlg->Memo->toPlainText().startsWith(QString::fromUtf8("Pro oblast: Dóm")));
        }},
       {"Tektonická analýza",
@@ -54,21 +54,22 @@ TEST_F(MainWindowTest, InformationMenuOpensTheReportsOfTheOpenModelAndSection) {
          // describes that shot.
          const float pw = dlg->PaintBox->width(), ph = dlg->PaintBox->height();
          const QImage image = dlg->PaintBox->grab().toImage();
-         ASSERT_EQ(w->FFile.MainLines.size(), 3u);
+         ASSERT_EQ(w->Model().MainLines.size(), 3u);
          for (int j = 0; j < 3; ++j) {
            double length, hor, vert;
-           w->FFile.CalcEdge(j, length, hor, vert);
+           w->Model().CalcEdge(j, length, hor, vert);
            const TTektonikaDirection up = UpwardDirection(hor, vert);
            const TPointF p = PolarPoint(pw, ph, up.Azimuth, up.Inclination);
            const QColor mark = image.pixelColor(qRound(p.X), qRound(p.Y));
-           const bool selected = w->FFile.MainLines[j].Section == 1;
+           const bool selected = w->Model().MainLines[j].Section == 1;
            EXPECT_EQ(mark.red() > 200, selected) << j;
            EXPECT_LT(mark.green(), 60) << j;
            EXPECT_LT(mark.blue(), 60) << j;
            QMouseEvent move(QEvent::MouseMove, QPointF(p.X + 1, p.Y - 1), QPointF(), Qt::NoButton,
                             Qt::NoButton, Qt::NoModifier);
            QApplication::sendEvent(dlg->PaintBox, &move);
-           EXPECT_EQ(dlg->StatusBarLbl->text().toStdString(), TektonikaHoverText(w->FFile, j)) << j;
+           EXPECT_EQ(dlg->StatusBarLbl->text().toStdString(), TektonikaHoverText(w->Model(), j))
+               << j;
          }
          EXPECT_TRUE(
              dlg->StatusBarLbl->text().startsWith(QString::fromUtf8("Záměra: A4 - A3   Dóm")))

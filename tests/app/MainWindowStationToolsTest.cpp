@@ -37,15 +37,12 @@ class StationToolsTest : public MainWindowTest {
     const std::string rot = Program() + "-loop.rot";
     WriteBytes(rot, kLoopSurvey);
     Import(*w, rot);
-    w->FProj.Center = {-745020, -1045020, 490};
-    w->FProj.Zoom = 6;
-    w->FProj.Hor = 0;
-    w->FProj.Vert = 90;
+    w->ShowView({{-745020, -1045020, 490}, 6, 0, 90});
     return w;
   }
 
   static QPointF At(TTuvalindMainDlg& w, int station) {
-    const TPointF p = ToScreen(ViewTransformation(w.FProj), w.FFile.MainPoints[station].Coord,
+    const TPointF p = ToScreen(ViewTransformation(w.View()), w.Model().MainPoints[station].Coord,
                                w.PaintBox->width(), w.PaintBox->height());
     return {p.X, p.Y};
   }
@@ -128,7 +125,7 @@ TEST_F(StationToolsTest, TypingProposesNamesAndChoosingCentresAndMarks) {
   // A proposal chosen from the list.
   Type(edit, "A?");
   emit tools.Completer->activated(QStringLiteral("A4"));
-  EXPECT_TRUE(w->FProj.Center == w->FFile.MainPoints[3].Coord);
+  EXPECT_TRUE(w->View().Center == w->Model().MainPoints[3].Coord);
   EXPECT_EQ(tools.Marks().Found, 3);
   EXPECT_FALSE(edit->isVisible());
   EXPECT_EQ(Row(*w), "Nalezený bod: A4");
@@ -146,13 +143,13 @@ TEST_F(StationToolsTest, TypingProposesNamesAndChoosingCentresAndMarks) {
   Type(edit, "ČEřín");
   Key(edit, Qt::Key_Return);
   EXPECT_EQ(tools.Marks().Found, 4);
-  EXPECT_TRUE(w->FProj.Center == w->FFile.MainPoints[4].Coord);
+  EXPECT_TRUE(w->View().Center == w->Model().MainPoints[4].Coord);
   EXPECT_EQ(Row(*w), "Nalezený bod: Čeřín");
 
   tools.EscapeMnu->trigger();
   EXPECT_EQ(tools.Marks().Found, -1);
   EXPECT_EQ(Row(*w), "");
-  EXPECT_TRUE(w->FProj.Center == w->FFile.MainPoints[4].Coord);  // the view stays
+  EXPECT_TRUE(w->View().Center == w->Model().MainPoints[4].Coord);  // the view stays
 
   // Enter in an empty field chooses nothing.
   tools.FindMnu->trigger();
@@ -175,7 +172,7 @@ TEST_F(StationToolsTest, ShiftClickMeasuresToTheStationUnderTheMouse) {
 
   Click(*w, 0, Qt::ShiftModifier);
   EXPECT_EQ(tools.Marks().MeasureFrom, 0);
-  EXPECT_FALSE(w->FRotate);  // the press stops the rotation as any press does
+  EXPECT_FALSE(w->Rotating());  // the press stops the rotation as any press does
   Mouse(*w, QEvent::MouseMove, At(*w, 0) + QPointF(40, 40));
   EXPECT_EQ(Row(*w), "Měření od bodu A1: ukažte na cílový bod, Esc měření ukončí");
 

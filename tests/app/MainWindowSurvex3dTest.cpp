@@ -16,19 +16,19 @@ TEST_F(MainWindowTest, SurvexFileBecomesALibraryEntry) {
   Import(*w, SurvexFixture());
   EXPECT_TRUE(Messages.empty());
   EXPECT_TRUE(fs::exists(LibraryFile("zkusebni")));
-  EXPECT_EQ(w->FFile.FileName, LibraryFile("zkusebni"));
+  EXPECT_EQ(w->Model().FileName, LibraryFile("zkusebni"));
   EXPECT_EQ(Captions(w->OpenMenu), std::vector<std::string>{"zkusebni"});
   EXPECT_EQ(Captions(w->SectionsMnu),
             (std::vector<std::string>{"jeskyne.dom", "jeskyne.vchod", "jeskyne.puklina", "-",
                                       "Celá lokalita"}));
-  EXPECT_EQ(w->FFile.MainLines.size(), 13u);
-  EXPECT_FALSE(w->FElements.empty());
+  EXPECT_EQ(w->Model().MainLines.size(), 13u);
+  EXPECT_FALSE(w->Elements().empty());
 
   // Opened again from the library, it is the same survey.
   Messages.clear();
   w->OpenFileClick(Entry(w->OpenMenu, "zkusebni"));
   EXPECT_TRUE(Messages.empty());
-  EXPECT_EQ(w->FFile.MainPoints.size(), 24u);
+  EXPECT_EQ(w->Model().MainPoints.size(), 24u);
 }
 
 TEST_F(MainWindowTest, SurvexFileOpenedFromOutsideIsImported) {
@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, SurvexFileThatCannotBeReadIsReported) {
   EXPECT_EQ(Messages[0].Text,
             "Chyba importu rozbity<br>" + broken + ": soubor končí předčasně (bajt 24)");
   EXPECT_FALSE(fs::exists(LibraryFile("rozbity")));
-  EXPECT_TRUE(w->FFile.MainPoints.empty());
+  EXPECT_TRUE(w->Model().MainPoints.empty());
 }
 
 }  // namespace

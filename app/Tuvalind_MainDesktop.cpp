@@ -52,7 +52,8 @@ TTuvalindMainDlg::TTuvalindMainDlg(std::string programFile, QWidget* parent)
     dialog.setNameFilters({QString::fromUtf8("Rotovaný polygon (*.rot)"),
                            QStringLiteral("Polygon Vespera (*.pol)"),
                            QStringLiteral("Survex 3D (*.3d)")});
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+      return std::string();
     return dialog.selectedFiles().first().toStdString();
   };
   FExportDialog = [this](const std::string& name) { return ShowExportDialog(this, name); };

@@ -8,8 +8,7 @@
 void TTuvalindMainDlg::CreateReportCommands() {
   connect(MerZapisnikMnu, &QAction::triggered, this, [this] { MerZapisnikMnuClick(); });
   connect(StatistikaMnu, &QAction::triggered, this, [this] { StatistikaMnuClick(); });
-  connect(TektonickaAnalyzaMnu, &QAction::triggered, this,
-          [this] { TektonickaAnalyzaMnuClick(); });
+  connect(TektonickaAnalyzaMnu, &QAction::triggered, this, [this] { TektonickaAnalyzaMnuClick(); });
   connect(FileInfoMnu, &QAction::triggered, this, [this] { FileInfoMnuClick(); });
   connect(AboutMnu, &QAction::triggered, this, [this] { AboutMnuClick(); });
 }

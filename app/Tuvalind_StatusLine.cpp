@@ -34,8 +34,8 @@ std::string FormatGrouped(double v, int d) {
 
 std::string StatusText(const TTuvaProjection& proj, const TTuvaPaintSettings& settings,
                        const TTuvaFile& file, int pointIndex) {
-  std::string s = "hor: " + RoundedInteger(proj.Hor) + "° ver: " + RoundedInteger(proj.Vert) +
-                  "°" + " M 1 : " + FormatGrouped(MapScaleDenominator(proj.Zoom), 3);
+  std::string s = "hor: " + RoundedInteger(proj.Hor) + "° ver: " + RoundedInteger(proj.Vert) + "°" +
+                  " M 1 : " + FormatGrouped(MapScaleDenominator(proj.Zoom), 3);
   const int sel = settings.SelSection;
   if (sel >= 0 && sel < static_cast<int>(file.MainSections.size()))
     s += " sekce: " + file.MainSections[sel].Name;

@@ -44,7 +44,7 @@ std::string GridSpacingText(double spacing) {
 }
 
 void TOverlays::AdaptiveGrid(double zoom, double vert) {
-  Stroke(kYellow, 1);
+  FCanvas.SetSolidStroke(kYellow, 1);
   const double s = AdaptiveGridSpacing(zoom, vert);
   if (s <= 0) return;
   // The floor plane maps to the canvas affinely: (y, x) to c + y·a + x·b. The

@@ -70,10 +70,7 @@ void DrawHeightLegend(TCanvas& canvas, const THeightScale& scale, float opacity)
     canvas.FillRect({kLeft, bottom - (i + 1) * step, kLeft + kBarWidth, bottom - i * step},
                     opacity);
   }
-  canvas.SetStrokeKind(TBrushKind::Solid);
-  canvas.SetStrokeDash(TStrokeDash::Solid);
-  canvas.SetStrokeColor(kBlack);
-  canvas.SetStrokeThickness(1);
+  canvas.SetSolidStroke(kBlack, 1);
   canvas.DrawRect({kLeft, top, kLeft + kBarWidth, bottom}, opacity);
 
   canvas.SetFontSize(10);

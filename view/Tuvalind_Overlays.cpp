@@ -96,13 +96,6 @@ TPointF TOverlays::P(double y, double x, double h) const {
   return ToScreen(FT, TMapCoordF3d(y, x, h), FW, FH);
 }
 
-void TOverlays::Stroke(uint32_t color, float thickness) {
-  FCanvas.SetStrokeKind(TBrushKind::Solid);
-  FCanvas.SetStrokeDash(TStrokeDash::Solid);
-  FCanvas.SetStrokeColor(color);
-  FCanvas.SetStrokeThickness(thickness);
-}
-
 void TOverlays::DrawBoxEdge(TViewSet set, const TMapCoordF3d& a, const TMapCoordF3d& b) {
   if (!InViewSet(set, FViewIndex)) return;
   FCanvas.DrawLine(ToScreen(FT, a, FW, FH), ToScreen(FT, b, FW, FH), Opacity);
@@ -130,7 +123,7 @@ void TOverlays::DrawBoxLabel(TViewSet set, const TMapCoordF3d& a, std::string_vi
 }
 
 void TOverlays::BoundingBox(TOverlayPass pass) {
-  Stroke(kYellow, 1);
+  FCanvas.SetSolidStroke(kYellow, 1);
   const double ys[2] = {FY0, FY1}, xs[2] = {FX0, FX1}, hs[2] = {FH0, FH1};
   for (int e = 0; e < 12; ++e) {
     const TEdge& edge = kEdges[e];
@@ -140,7 +133,7 @@ void TOverlays::BoundingBox(TOverlayPass pass) {
 }
 
 void TOverlays::Grid() {
-  Stroke(kYellow, 1);
+  FCanvas.SetSolidStroke(kYellow, 1);
   // A box without finite bounds, or beyond where whole multiples of 10 m can be
   // counted in doubles, has no grid to draw.
   constexpr double kCountable = 1e15;
@@ -156,7 +149,7 @@ void TOverlays::Grid() {
 }
 
 void TOverlays::Axes(TOverlayPass pass) {
-  Stroke(kYellow, 3);
+  FCanvas.SetSolidStroke(kYellow, 3);
   FCanvas.SetFillColor(kBlack);
   FCanvas.SetFontStyle(fsBold);
   FCanvas.SetFontSize(12);
@@ -174,7 +167,7 @@ void TOverlays::Axes(TOverlayPass pass) {
 }
 
 void TOverlays::FloorProjection(const std::vector<TFloorSegment>& segments, int first, int last) {
-  Stroke(kGrey, 1);
+  FCanvas.SetSolidStroke(kGrey, 1);
   for (const TFloorSegment& s : segments)
     if (RowsMeet(s.Box.Top, s.Box.Bottom, first, last)) FCanvas.DrawLine(s.A, s.B, Opacity);
 }
@@ -183,7 +176,7 @@ void TOverlays::Rose(bool beforeElements) {
   const double c = MeridianConvergence(FBounds.Center());
   const double ry = FY0 + FL / 2, rx = FX0 + FL / 2, rh = FH1;
   const double r = FL / 4;
-  Stroke(kYellow, 2);
+  FCanvas.SetSolidStroke(kYellow, 2);
   TPointF circle[37];
   for (int i = 0; i < 36; ++i) {
     const double a = (10.0 * i) / 180 * kPi;
@@ -217,7 +210,7 @@ void TOverlays::ScaleBar(double zoom) {
   const double parts = row.Parts;
   const double w = FW;
   const double bt = FH - 80;
-  Stroke(kBlack, 1);
+  FCanvas.SetSolidStroke(kBlack, 1);
   FCanvas.SetFillKind(TBrushKind::Solid);
   FCanvas.SetFillColor(kBlack);
   FCanvas.SetFontStyle(fsNone);

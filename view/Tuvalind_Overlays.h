@@ -68,7 +68,6 @@ class TOverlays {
 
  private:
   TPointF P(double y, double x, double h) const;
-  void Stroke(uint32_t color, float thickness);
   void DrawBoxEdge(TViewSet set, const TMapCoordF3d& a, const TMapCoordF3d& b);
   void DrawBoxLabel(TViewSet set, const TMapCoordF3d& a, std::string_view text);
   void CenteredText(float x, float y, std::string_view text);

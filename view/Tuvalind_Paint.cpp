@@ -14,13 +14,6 @@ namespace {
 constexpr uint32_t kRed = 0xFFFF0000;
 constexpr uint32_t kBlack = 0xFF000000;
 
-void SetStroke(TCanvas& c, uint32_t color, float thickness) {
-  c.SetStrokeKind(TBrushKind::Solid);
-  c.SetStrokeDash(TStrokeDash::Solid);
-  c.SetStrokeColor(color);
-  c.SetStrokeThickness(thickness);
-}
-
 class TElementPainter {
  public:
   TElementPainter(TCanvas& canvas, const TTransformation3d& t, const TTuvaPaintSettings& settings,
@@ -45,7 +38,7 @@ class TElementPainter {
       case etMainLine: {
         const bool sel = FS.SelSection >= 0 && e.Section == FS.SelSection;
         const uint32_t plain = FHeights ? FHeights->ColorAt((e.P1.H + e.P2.H) / 2) : kBlack;
-        SetStroke(FCanvas, sel ? kRed : plain, sel ? 3.0f : 1.0f);
+        FCanvas.SetSolidStroke(sel ? kRed : plain, sel ? 3.0f : 1.0f);
         FCanvas.DrawLine(P(e.P1), P(e.P2), kOpacity);
         break;
       }
@@ -60,7 +53,7 @@ class TElementPainter {
       }
       case etPolyline:
         if (FS.Povrch) {
-          SetStroke(FCanvas, e.Color, 1);
+          FCanvas.SetSolidStroke(e.Color, 1);
           FCanvas.DrawLine(P(e.P1), P(e.P2), kOpacity);
         }
         break;
@@ -101,7 +94,7 @@ class TElementPainter {
   // pixels before the point's pixel and 3 after it.
   void Cross(TPointF p) {
     const float x = std::floor(p.X), y = std::floor(p.Y);
-    SetStroke(FCanvas, kRed, 1);
+    FCanvas.SetSolidStroke(kRed, 1);
     FCanvas.DrawLine({x - 2, y + 0.5f}, {x + 4, y + 0.5f}, kOpacity);
     FCanvas.DrawLine({x + 0.5f, y - 2}, {x + 0.5f, y + 4}, kOpacity);
   }

@@ -7,13 +7,6 @@ namespace {
 
 constexpr int kRingSegments = 32;
 
-void Stroke(TCanvas& canvas, uint32_t color, float thickness) {
-  canvas.SetStrokeKind(TBrushKind::Solid);
-  canvas.SetStrokeDash(TStrokeDash::Solid);
-  canvas.SetStrokeColor(color);
-  canvas.SetStrokeThickness(thickness);
-}
-
 void Ring(TCanvas& canvas, TPointF centre, uint32_t color) {
   TPointF ring[kRingSegments];
   for (int k = 0; k < kRingSegments; ++k) {
@@ -21,7 +14,7 @@ void Ring(TCanvas& canvas, TPointF centre, uint32_t color) {
     ring[k] = {centre.X + kMarkRadius * static_cast<float>(std::cos(a)),
                centre.Y + kMarkRadius * static_cast<float>(std::sin(a))};
   }
-  Stroke(canvas, color, kMarkThickness);
+  canvas.SetSolidStroke(color, kMarkThickness);
   canvas.DrawPolygon(ring, kRingSegments, 1);
 }
 
@@ -35,7 +28,7 @@ void DrawStationMarks(TCanvas& canvas, const TTuvaFile& file, const TTuvaProject
   const int count = static_cast<int>(file.MainPoints.size());
   auto at = [&](int i) { return ToScreen(t, file.MainPoints[i].Coord, w, h); };
   if (!canvas.BeginScene()) return;
-  Stroke(canvas, kMeasureColor, kPathThickness);
+  canvas.SetSolidStroke(kMeasureColor, kPathThickness);
   for (size_t k = 1; k < marks.Path.size(); ++k)
     if (marks.Path[k - 1] < count && marks.Path[k] < count)
       canvas.DrawLine(at(marks.Path[k - 1]), at(marks.Path[k]), 1);

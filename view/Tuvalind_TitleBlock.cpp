@@ -41,10 +41,7 @@ void DrawTitleBlock(TCanvas& canvas, const TRectF& box, const TTitleBlockInfo& i
   canvas.SetFillKind(TBrushKind::Solid);
   canvas.SetFillColor(kWhite);
   canvas.FillRect(box, 1);
-  canvas.SetStrokeKind(TBrushKind::Solid);
-  canvas.SetStrokeDash(TStrokeDash::Solid);
-  canvas.SetStrokeColor(kBlack);
-  canvas.SetStrokeThickness(1.5f);
+  canvas.SetSolidStroke(kBlack, 1.5f);
   canvas.DrawRect(box, 1);
 
   // The arrow takes a square at the right end; the texts the rest in rows.

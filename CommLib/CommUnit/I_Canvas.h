@@ -101,6 +101,13 @@ class TCanvas {
   void SetStrokeKind(TBrushKind k) { FState.StrokeKind = k; }
   void SetStrokeDash(TStrokeDash d) { FState.StrokeDash = d; }
   void SetStrokeThickness(float t) { FState.StrokeThickness = t; }
+  // The plain line most drawings use: solid, undashed, of this colour and thickness.
+  void SetSolidStroke(uint32_t color, float thickness) {
+    FState.StrokeKind = TBrushKind::Solid;
+    FState.StrokeDash = TStrokeDash::Solid;
+    FState.StrokeColor = color;
+    FState.StrokeThickness = thickness;
+  }
   void SetFillColor(uint32_t c) { FState.FillColor = c; }
   void SetFillKind(TBrushKind k) { FState.FillKind = k; }
   void SetFontName(std::string name) { FState.FontName = std::move(name); }

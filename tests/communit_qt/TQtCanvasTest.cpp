@@ -183,3 +183,59 @@ TEST_F(QtCanvasTest, ReattachedCanvasDrawsOnTheNewDevice) {
 }
 
 }  // namespace
+
+// Lines the canvas may fill as runs of pixels on its own image must come out
+// exactly as the rasteriser draws them through a caller's painter: rows and
+// columns, either direction, lengths of 1 and more, partly or wholly beside
+// the image, over other drawing; and lines that do not qualify (half a pixel
+// off, not whole ends, translucent, thicker, at half opacity) alike.
+TEST_F(QtCanvasTest, PixelRunsMatchTheRasterisedLines) {
+  struct TLine {
+    TPointF A, B;
+    uint32_t Color;
+    float Thickness, Opacity;
+  };
+  const TLine lines[] = {
+      {{10, 20.5f}, {16, 20.5f}, 0xFFFF0000, 1, 1},
+      {{16, 30.5f}, {10, 30.5f}, 0xFF00FF00, 1, 1},
+      {{40.5f, 10}, {40.5f, 16}, 0xFF0000FF, 1, 1},
+      {{50.5f, 16}, {50.5f, 10}, 0xFFFF0000, 1, 1},
+      {{60, 5.5f}, {61, 5.5f}, 0xFF123456, 1, 1},
+      {{70.5f, 5}, {70.5f, 6}, 0xFF654321, 1, 1},
+      {{-3, 0.5f}, {3, 0.5f}, 0xFFFF0000, 1, 1},
+      {{197, 99.5f}, {203, 99.5f}, 0xFFFF0000, 1, 1},
+      {{0.5f, -4}, {0.5f, 2}, 0xFFFF0000, 1, 1},
+      {{199.5f, 97}, {199.5f, 104}, 0xFF00FF00, 1, 1},
+      {{-20, 50.5f}, {-10, 50.5f}, 0xFFFF0000, 1, 1},
+      {{210.5f, 40}, {210.5f, 60}, 0xFFFF0000, 1, 1},
+      {{12, 21.5f}, {12, 21.5f}, 0xFFFF0000, 1, 1},
+      {{80, 40}, {90, 40}, 0xFFFF0000, 1, 1},
+      {{80, 45.5f}, {90.5f, 45.5f}, 0xFFFF0000, 1, 1},
+      {{80, 50.5f}, {90, 50.5f}, 0x80FF0000, 1, 1},
+      {{80, 55.5f}, {90, 55.5f}, 0xFFFF0000, 2, 1},
+      {{80, 60.5f}, {90, 60.5f}, 0xFFFF0000, 1, 0.5f},
+      {{75, 20.5f}, {95, 20.5f}, 0xFF000000, 1, 1},
+      {{85.5f, 10}, {85.5f, 30}, 0xFFFF0000, 1, 1},
+  };
+  const auto draw = [&](TQtCanvas& c) {
+    c.BeginScene();
+    c.Clear(0xFFFFFFFF);
+    c.SetFillColor(0xFF3080C0);
+    c.FillRect({78, 15, 98, 25}, 1);
+    for (const TLine& l : lines) {
+      c.SetSolidStroke(l.Color, l.Thickness);
+      c.DrawLine(l.A, l.B, l.Opacity);
+    }
+    c.EndScene();
+  };
+  TQtCanvas own(&Image);
+  draw(own);
+  QImage viaPainter(Image.size(), Image.format());
+  QPainter painter(&viaPainter);
+  TQtCanvas caller(&painter);
+  draw(caller);
+  painter.end();
+  for (int y = 0; y < Image.height(); ++y)
+    for (int x = 0; x < Image.width(); ++x)
+      ASSERT_EQ(Image.pixel(x, y), viaPainter.pixel(x, y)) << "at " << x << "," << y;
+}

@@ -3,7 +3,9 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QString>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -157,6 +159,18 @@ QPainter* TQtCanvas::Painter() {
       return nullptr;
     }
     FOwn->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    FPixels = nullptr;
+    if (FDevice->devType() == QInternal::Image) {
+      // The painter has made the image's pixels its own; taking them now
+      // copies nothing.
+      auto* image = static_cast<QImage*>(FDevice);
+      const QImage::Format f = image->format();
+      if (f == QImage::Format_ARGB32_Premultiplied || f == QImage::Format_ARGB32 ||
+          f == QImage::Format_RGB32) {
+        FPixels = image->bits();
+        FStride = image->bytesPerLine();
+      }
+    }
     FPenUse = TPenUse::Unknown;
     FBrushSet = false;
     FOpacity = -1;
@@ -189,6 +203,7 @@ void TQtCanvas::EndScene() {
   } else if (FOwn) {
     FOwn->end();
     FOwn.reset();
+    FPixels = nullptr;
   }
   FPenUse = TPenUse::Unknown;
   FBrushSet = false;
@@ -261,7 +276,48 @@ void TQtCanvas::Clear(uint32_t color) {
   p->setCompositionMode(mode);
 }
 
+// The canvas's own painter draws with no clip, no transformation and in
+// source-over mode outside Clear, so an opaque stroke one pixel wide along
+// pixel centres leaves each pixel under it in the stroke's colour and touches
+// no other: the rasteriser's result, without its setting up for every line
+// and the change of pen between lines of different colours.
+bool TQtCanvas::DrawPixelRun(TPointF a, TPointF b, float opacity) {
+  if (!FPixels || !FInScene || opacity != 1 || FState.StrokeKind != TBrushKind::Solid ||
+      FState.StrokeThickness != 1 || FState.StrokeDash != TStrokeDash::Solid ||
+      (FState.StrokeColor >> 24) != 0xFF)
+    return false;
+  const auto centre = [](float v) { return v - std::floor(v) == 0.5f; };
+  const auto whole = [](float v) { return std::floor(v) == v; };
+  // Far beyond the image, whole numbers may lie beyond int: only nearby lines.
+  const auto near = [](float v) { return std::fabs(v) < 1e6f; };
+  if (!near(a.X) || !near(a.Y) || !near(b.X) || !near(b.Y)) return false;
+  int x0, x1, y0, y1;  // the pixels filled, both ends included
+  if (a.Y == b.Y && centre(a.Y) && whole(a.X) && whole(b.X) && a.X != b.X) {
+    x0 = static_cast<int>(std::min(a.X, b.X));
+    x1 = static_cast<int>(std::max(a.X, b.X)) - 1;
+    y0 = y1 = static_cast<int>(std::floor(a.Y));
+  } else if (a.X == b.X && centre(a.X) && whole(a.Y) && whole(b.Y) && a.Y != b.Y) {
+    y0 = static_cast<int>(std::min(a.Y, b.Y));
+    y1 = static_cast<int>(std::max(a.Y, b.Y)) - 1;
+    x0 = x1 = static_cast<int>(std::floor(a.X));
+  } else {
+    return false;
+  }
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, Width() - 1);
+  y1 = std::min(y1, Height() - 1);
+  if (x0 > x1 || y0 > y1) return true;  // wholly beside the image
+  const uint32_t color = FState.StrokeColor;
+  for (int y = y0; y <= y1; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(FPixels + y * FStride);
+    std::fill(row + x0, row + x1 + 1, color);
+  }
+  return true;
+}
+
 void TQtCanvas::DrawLine(TPointF a, TPointF b, float opacity) {
+  if (DrawPixelRun(a, b, opacity)) return;
   if (!ApplyStroke(opacity)) return;
   Painter()->drawLine(QPointF(a.X, a.Y), QPointF(b.X, b.Y));
 }

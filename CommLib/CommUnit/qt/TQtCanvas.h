@@ -104,6 +104,11 @@ class TQtCanvas : public TCanvas {
   };
 
   QPainter* Painter();  // the active painter, opened on demand for a device
+  // Draws an opaque one-pixel line that runs along a row or a column of pixel
+  // centres, from and to whole pixel edges, as the pixels it fills wholly;
+  // false when the line is not such a line or the target is not an image the
+  // canvas paints on alone.
+  bool DrawPixelRun(TPointF a, TPointF b, float opacity);
   // Draws a one-line text with its top-left corner at (x, y) without keeping it.
   void DrawTextOnce(TFontEntry& font, float x, float y, std::string_view text);
   TFontEntry& CurrentFont();
@@ -116,6 +121,10 @@ class TQtCanvas : public TCanvas {
   QPaintDevice* FDevice = nullptr;
   QPainter* FExternal = nullptr;
   std::unique_ptr<QPainter> FOwn;
+  // The pixels of the image the own painter works on, while it is open and
+  // the image holds one 32-bit pixel of full colour each; null otherwise.
+  uchar* FPixels = nullptr;
+  qsizetype FStride = 0;
   bool FInScene = false;
   bool FKeepTexts = true;
   std::vector<TLabel> FLabels;  // by label number

@@ -36,15 +36,36 @@ bool TBandedPainter::Resize(int width, int height) {
   return true;
 }
 
-// Rows split so that each band gets about the same number of drawing calls.
-void TBandedPainter::SplitRows() {
+// Rough costs of the drawing calls, in the time an antialiased shot takes: a
+// label box is a fill and a text, a wall an antialiased polygon, a station
+// cross a few runs of pixels.
+namespace {
+constexpr double kLabelWork = 5, kWallWork = 2, kCrossWork = 0.2, kLineWork = 1;
+
+double WorkOf(const TPlannedElement& p, const TElement& e) {
+  double work = p.Labels * kLabelWork;
+  if (p.LabelPass) return work;
+  switch (e.ElementType) {
+    case etMainPoint:
+      return work + kCrossWork;
+    case etSkinArea:
+      return work + kWallWork;
+    default:
+      return work + kLineWork;
+  }
+}
+}  // namespace
+
+// Rows split so that each band gets about the same drawing work.
+void TBandedPainter::SplitRows(const TElements& elements) {
   const int h = FPlan.Height;
   FRowWork.assign(static_cast<size_t>(h) + 1, 0);
-  const auto add = [&](int top, int bottom) {
-    FRowWork[static_cast<size_t>((top + bottom) / 2)] += 1;
+  const auto add = [&](int top, int bottom, double work) {
+    FRowWork[static_cast<size_t>((top + bottom) / 2)] += work;
   };
-  for (const TPlannedElement& e : FPlan.Elements) add(e.Top, e.Bottom);
-  for (const TFloorSegment& s : FPlan.Floor) add(s.Box.Top, s.Box.Bottom);
+  for (const TPlannedElement& e : FPlan.Elements)
+    add(e.Top, e.Bottom, WorkOf(e, elements[static_cast<size_t>(e.Index)]));
+  for (const TFloorSegment& s : FPlan.Floor) add(s.Box.Top, s.Box.Bottom, kLineWork);
   double total = 0;
   for (double w : FRowWork) total += w;
   const int n = static_cast<int>(FBands.size());
@@ -76,7 +97,7 @@ const QImage& TBandedPainter::Paint(int width, int height, TElements& elements,
     return picture;
   }
   PlanFrame(FPlan, *FBands.front().Canvas, elements, bounds, projection, settings, &FWorkers);
-  SplitRows();
+  SplitRows(elements);
   FWorkers.Run([&](int k) {
     TBand& band = FBands[static_cast<size_t>(k)];
     if (band.First > band.Last) return;

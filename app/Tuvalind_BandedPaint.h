@@ -43,7 +43,7 @@ class TBandedPainter {
     int First = 0, Last = -1;  // rows of this band, both included
   };
   bool Resize(int width, int height);
-  void SplitRows();
+  void SplitRows(const TElements& elements);
 
   std::vector<TBand> FBands;
   TFramePlan FPlan;

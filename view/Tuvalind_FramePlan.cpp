@@ -189,6 +189,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
       TFootprint f;
       if (footprints.Of(e, f)) {
         out.Box = PixelsOf(f.Area, plan.Width, plan.Height);
+        out.LabelCount = f.LabelCount;
         if (opaqueBoxes)
           for (int k = 0; k < f.LabelCount; ++k)
             out.Covers[out.CoverCount++] = InteriorOf(f.Labels[k]);
@@ -223,7 +224,8 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
       if (!footprints.LabelsOf(elements[k], k, plan.Placement, f)) continue;
       const TPixelBox box = PixelsOf(f.Area, plan.Width, plan.Height);
       if (box.Empty() || plan.Mask.Covered(box)) continue;
-      plan.Elements.push_back({static_cast<int32_t>(k), box.Top, box.Bottom, true});
+      plan.Elements.push_back(
+          {static_cast<int32_t>(k), box.Top, box.Bottom, true, static_cast<uint8_t>(f.LabelCount)});
       if (opaqueBoxes)
         for (int c = 0; c < f.LabelCount; ++c) plan.Mask.Cover(InteriorOf(f.Labels[c]));
     }
@@ -231,7 +233,8 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   for (size_t k = n; k-- > 0;) {
     const TElementFootprint& f = plan.Footprints[static_cast<size_t>(plan.FormerPlaces[k])];
     if (f.Box.Empty() || plan.Mask.Covered(f.Box)) continue;
-    plan.Elements.push_back({static_cast<int32_t>(k), f.Box.Top, f.Box.Bottom, false});
+    plan.Elements.push_back({static_cast<int32_t>(k), f.Box.Top, f.Box.Bottom, false,
+                             static_cast<uint8_t>(f.LabelCount)});
     for (int32_t c = 0; c < f.CoverCount; ++c) plan.Mask.Cover(f.Covers[c]);
   }
   std::reverse(plan.Elements.begin(), plan.Elements.end());

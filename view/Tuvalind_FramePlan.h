@@ -25,6 +25,7 @@ struct TPlannedElement {
   int32_t Index;        // into the sorted element list
   int32_t Top, Bottom;  // canvas rows it may touch, both included
   bool LabelPass;       // only its kept labels, drawn after all elements
+  uint8_t Labels;       // the label boxes it draws
 };
 
 struct TFloorSegment {
@@ -38,6 +39,7 @@ struct TElementFootprint {
   TPixelBox Box;
   TPixelBox Covers[2];
   int32_t CoverCount = 0;
+  int32_t LabelCount = 0;  // label boxes drawn, opaque or not
 };
 
 struct TFramePlan {

@@ -172,7 +172,7 @@ QImage EverythingDrawn(TElements elements, const TMapCube3d& bounds, const TTuva
   for (bool labelPass : {false, true}) {
     if (labelPass && !settings.BezPrekryvu) break;
     for (int32_t i = 0; i < static_cast<int32_t>(elements.size()); ++i)
-      plan.Elements.push_back({i, 0, kH - 1, labelPass});
+      plan.Elements.push_back({i, 0, kH - 1, labelPass, 0});
   }
   plan.Floor.clear();
   const double h0 = FloorPlaneHeight(bounds);

@@ -193,9 +193,18 @@ void ApplyDepthOrder(TElements& Elements, const std::vector<int32_t>& FormerPlac
   if (same) return;  // the camera has not moved
   TElements& spare = Scratch().Spare;
   spare.resize(n);
+  // A turn of the camera scatters the records to be gathered: each is
+  // fetched well before it is moved.
+  constexpr size_t kAhead = 8;
   const auto gather = [&](size_t first, size_t end) {
-    for (size_t k = first; k < end; ++k)
+    for (size_t k = first; k < end; ++k) {
+      if (k + kAhead < end) {
+        const char* ahead =
+            reinterpret_cast<const char*>(&Elements[static_cast<size_t>(FormerPlaces[k + kAhead])]);
+        for (size_t line = 0; line < sizeof(TElement); line += 64) __builtin_prefetch(ahead + line);
+      }
       spare[k] = std::move(Elements[static_cast<size_t>(FormerPlaces[k])]);
+    }
   };
   if (Workers) {
     const size_t parts = static_cast<size_t>(Workers->Parts());

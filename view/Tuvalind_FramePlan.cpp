@@ -230,7 +230,12 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
         for (int c = 0; c < f.LabelCount; ++c) plan.Mask.Cover(InteriorOf(f.Labels[c]));
     }
   }
+  // The footprints lie in the order before the sort, which a turn of the
+  // camera scatters: each is fetched well before it is needed.
+  constexpr size_t kAhead = 16;
   for (size_t k = n; k-- > 0;) {
+    if (k >= kAhead)
+      __builtin_prefetch(&plan.Footprints[static_cast<size_t>(plan.FormerPlaces[k - kAhead])]);
     const TElementFootprint& f = plan.Footprints[static_cast<size_t>(plan.FormerPlaces[k])];
     if (f.Box.Empty() || plan.Mask.Covered(f.Box)) continue;
     plan.Elements.push_back({static_cast<int32_t>(k), f.Box.Top, f.Box.Bottom, false,
@@ -247,6 +252,8 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
       if (!s.Box.Empty() && !plan.Mask.Covered(s.Box)) plan.Floor.push_back(s);
   } else {
     for (size_t k = 0; k < n; ++k) {
+      if (k + kAhead < n)
+        __builtin_prefetch(&plan.Shadows[static_cast<size_t>(plan.FormerPlaces[k + kAhead])]);
       const TFloorSegment& s = plan.Shadows[static_cast<size_t>(plan.FormerPlaces[k])];
       if (!s.Box.Empty()) plan.Floor.push_back(s);
     }

@@ -56,16 +56,13 @@ double WorkOf(const TPlannedElement& p, const TElement& e) {
 }
 }  // namespace
 
-// Rows split so that each band gets about the same drawing work.
-void TBandedPainter::SplitRows(const TElements& elements) {
+// Rows split so that each band gets about the same drawing work, as the last
+// frame drew it: which items a band draws is only found on the band's own
+// thread, and a turning view changes little from one frame to the next. The
+// first frame of a size splits the rows evenly.
+void TBandedPainter::SplitRows() {
   const int h = FPlan.Height;
-  FRowWork.assign(static_cast<size_t>(h) + 1, 0);
-  const auto add = [&](int top, int bottom, double work) {
-    FRowWork[static_cast<size_t>((top + bottom) / 2)] += work;
-  };
-  for (const TPlannedElement& e : FPlan.Elements)
-    add(e.Top, e.Bottom, WorkOf(e, elements[static_cast<size_t>(e.Index)]));
-  for (const TFloorSegment& s : FPlan.Floor) add(s.Box.Top, s.Box.Bottom, kLineWork);
+  if (FRowWork.size() != static_cast<size_t>(h)) FRowWork.assign(static_cast<size_t>(h), 0);
   double total = 0;
   for (double w : FRowWork) total += w;
   const int n = static_cast<int>(FBands.size());
@@ -88,6 +85,32 @@ void TBandedPainter::SplitRows(const TElements& elements) {
   }
 }
 
+// The work each row took in this frame, for the split of the next.
+void TBandedPainter::CountRowWork(const TElements& elements) {
+  std::fill(FRowWork.begin(), FRowWork.end(), 0);
+  for (const TBand& band : FBands) {
+    const auto add = [&](int top, int bottom, double work) {
+      const int row = std::clamp((top + bottom) / 2, band.First, band.Last);
+      FRowWork[static_cast<size_t>(row)] += work;
+    };
+    for (const TPlannedElement& e : band.Rows.Elements)
+      add(e.Top, e.Bottom, WorkOf(e, elements[static_cast<size_t>(e.Index)]));
+    for (const TFloorSegment& s : band.Rows.Floor) add(s.Box.Top, s.Box.Bottom, kLineWork);
+  }
+}
+
+size_t TBandedPainter::DrawnElements() const {
+  size_t n = 0;
+  for (const TBand& band : FBands) n += band.Rows.Elements.size();
+  return n;
+}
+
+size_t TBandedPainter::DrawnShadows() const {
+  size_t n = 0;
+  for (const TBand& band : FBands) n += band.Rows.Floor.size();
+  return n;
+}
+
 const QImage& TBandedPainter::Paint(int width, int height, TElements& elements,
                                     const TMapCube3d& bounds, const TTuvaProjection& projection,
                                     const TTuvaPaintSettings& settings) {
@@ -97,13 +120,17 @@ const QImage& TBandedPainter::Paint(int width, int height, TElements& elements,
     return picture;
   }
   PlanFrame(FPlan, *FBands.front().Canvas, elements, bounds, projection, settings, &FWorkers);
-  SplitRows(elements);
+  SplitRows();
   FWorkers.Run([&](int k) {
     TBand& band = FBands[static_cast<size_t>(k)];
+    band.Rows.Elements.clear();
+    band.Rows.Floor.clear();
     if (band.First > band.Last) return;
-    PaintPlannedRows(*band.Canvas, FPlan, elements, bounds, projection, settings, band.First,
-                     band.Last);
+    PlanRows(FPlan, band.First, band.Last, band.Rows);
+    PaintPlannedRows(*band.Canvas, FPlan, band.Rows, elements, bounds, projection, settings,
+                     band.First, band.Last);
   });
+  CountRowWork(elements);
   const size_t rowBytes = static_cast<size_t>(picture.bytesPerLine());
   for (size_t k = 1; k < FBands.size(); ++k) {
     const TBand& band = FBands[k];

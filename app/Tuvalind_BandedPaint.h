@@ -1,7 +1,8 @@
 // The frame painted on several threads: the depth order, the label boxes and
-// what reaches the canvas are worked out once, then the picture is split into
-// bands of rows, each band painted by its own thread into its own image with
-// the drawing calls that touch it, and the bands put together into one image.
+// where each element draws are worked out once, then the picture is split into
+// bands of rows, each band's thread finds the drawing calls that change its
+// rows and paints them into its own image, and the bands are put together
+// into one image.
 // The picture is the single-thread painter's, pixel for pixel.
 #pragma once
 
@@ -33,20 +34,26 @@ class TBandedPainter {
   // prepared texts of the rows it paints.
   const TQtCanvas& Canvas() const { return *FBands.front().Canvas; }
   int Bands() const { return static_cast<int>(FBands.size()); }
-  // The last frame's plan: what it drew.
+  // The last frame's plan.
   const TFramePlan& Plan() const { return FPlan; }
+  // The elements and shadow segments the last frame drew, over all bands (an
+  // item drawn in two bands counts twice).
+  size_t DrawnElements() const;
+  size_t DrawnShadows() const;
 
  private:
   struct TBand {
     QImage Image;  // the first band's image is the whole picture
     std::unique_ptr<TQtCanvas> Canvas;
     int First = 0, Last = -1;  // rows of this band, both included
+    TRowPlan Rows;             // what the band draws
   };
   bool Resize(int width, int height);
-  void SplitRows(const TElements& elements);
+  void SplitRows();
+  void CountRowWork(const TElements& elements);
 
   std::vector<TBand> FBands;
   TFramePlan FPlan;
-  std::vector<double> FRowWork;  // scratch of SplitRows
+  std::vector<double> FRowWork;  // the last frame's work by row
   TBandWorkers FWorkers;         // last: its threads stop before the bands go
 };

@@ -201,8 +201,8 @@ void FrameRun(benchmark::State& state, const std::string& name,
   state.counters["wall_ms"] = wall / it;
   state.counters["cpu_ms"] = cpu / it;
   state.counters["bands"] = painter.Bands();
-  state.counters["drawn"] = static_cast<double>(painter.Plan().Elements.size());
-  Drawn()[key] = {painter.Plan().Elements.size(), painter.Plan().Floor.size()};
+  state.counters["drawn"] = static_cast<double>(painter.DrawnElements());
+  Drawn()[key] = {painter.DrawnElements(), painter.DrawnShadows()};
 }
 
 void BM_Frame(benchmark::State& state) { FrameRun(state, "frame", DefaultPaintSettings); }
@@ -227,17 +227,14 @@ void BM_FrameShares(benchmark::State& state) {
   lines.JmenaBodu = lines.PopiskyBodu = lines.Oblasti = false;
   labels.Prumet = false;
   TTuvaProjection proj = scene.Proj;
+  TRowPlan all;
   const auto part = [&](const TTuvaPaintSettings& s, bool (*kind)(TElementType)) {
-    const TFramePlan& all = painter.Plan();
-    TFramePlan plan;
-    plan.T = all.T;
-    plan.Width = all.Width;
-    plan.Height = all.Height;
+    TRowPlan rows;
     for (const TPlannedElement& e : all.Elements)
-      if (kind(elements[static_cast<size_t>(e.Index)].ElementType)) plan.Elements.push_back(e);
-    if (s.Prumet) plan.Floor = all.Floor;
+      if (kind(elements[static_cast<size_t>(e.Index)].ElementType)) rows.Elements.push_back(e);
+    if (s.Prumet) rows.Floor = all.Floor;
     const double c0 = ThreadCpuMs();
-    PaintPlannedRows(canvas, plan, elements, scene.Bounds, proj, s, 0, kH - 1);
+    PaintPlannedRows(canvas, painter.Plan(), rows, elements, scene.Bounds, proj, s, 0, kH - 1);
     return ThreadCpuMs() - c0;
   };
   const auto isLabel = [](TElementType t) { return t == etMainPoint || t == etMainSection; };
@@ -245,6 +242,7 @@ void BM_FrameShares(benchmark::State& state) {
   double frameCpu = 0, labelCpu = 0, lineCpu = 0;
   for (int warm = 0; warm < 2; ++warm) {
     painter.Paint(kW, kH, elements, scene.Bounds, proj, DefaultPaintSettings);
+    PlanRows(painter.Plan(), 0, kH - 1, all);
     part(labels, isLabel);  // the labels' texts prepared on this canvas too
   }
   for (auto _ : state) {
@@ -252,6 +250,7 @@ void BM_FrameShares(benchmark::State& state) {
     const double c0 = ProcessCpuMs();
     painter.Paint(kW, kH, elements, scene.Bounds, proj, DefaultPaintSettings);
     frameCpu += ProcessCpuMs() - c0;
+    PlanRows(painter.Plan(), 0, kH - 1, all);  // what the whole frame drew
     labelCpu += part(labels, isLabel);
     lineCpu += part(lines, isLine);
   }
@@ -451,7 +450,7 @@ int main(int argc, char** argv) {
   if (frame > 0 && bare > 0) {
     std::printf("  frame %.2f ms wall (%.2f ms processor, all threads), bare loop %.2f ms\n", frame,
                 Cpu()["frame/0"], bare);
-    std::printf("  the last frame drew %zu elements and %zu shadow segments\n",
+    std::printf("  the last frame drew %zu elements and %zu shadow segments over its bands\n",
                 Drawn()["frame/0"].first, Drawn()["frame/0"].second);
     PrintTarget("  frame / bare QPainter loop, all switches", frame / bare, 0.35);
     if (Get("bezprekryvu/0") > 0) {

@@ -166,8 +166,8 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   plan.T = ViewTransformation(projection);
   plan.Width = canvas.Width();
   plan.Height = canvas.Height();
-  plan.Elements.clear();
-  plan.Floor.clear();
+  plan.Labels.clear();
+  plan.FloorFirst = projection.Vert >= 0;
   if (settings.JmenaBodu || settings.PopiskyBodu || settings.Oblasti)
     MeasureLabels(canvas, elements);
 
@@ -176,7 +176,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   // while the depth order is found, on the other workers when there are any.
   const size_t n = elements.size();
   const double h0 = FloorPlaneHeight(bounds);
-  const bool opaqueBoxes =
+  const bool opaqueBoxes = plan.OpaqueBoxes =
       (settings.Background >> 24) == 0xFF && canvas.State().FillKind == TBrushKind::Solid;
   plan.Footprints.resize(n);
   plan.Shadows.resize(settings.Prumet ? n : 0);
@@ -213,49 +213,67 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   }
   ApplyDepthOrder(elements, plan.FormerPlaces, workers);
 
-  // Last drawn first: an element is left out when the boxes of the labels
-  // drawn after it paint over every pixel it could touch. Labels that must not
-  // overlap are drawn after all elements.
-  plan.Mask.Reset(plan.Width, plan.Height);
-  if (settings.BezPrekryvu) {
-    plan.Placement.Place(elements, plan.T, settings, plan.Width, plan.Height);
-    for (size_t k = n; k-- > 0;) {
-      TFootprint f;
-      if (!footprints.LabelsOf(elements[k], k, plan.Placement, f)) continue;
-      const TPixelBox box = PixelsOf(f.Area, plan.Width, plan.Height);
-      if (box.Empty() || plan.Mask.Covered(box)) continue;
-      plan.Elements.push_back(
-          {static_cast<int32_t>(k), box.Top, box.Bottom, true, static_cast<uint8_t>(f.LabelCount)});
-      if (opaqueBoxes)
-        for (int c = 0; c < f.LabelCount; ++c) plan.Mask.Cover(InteriorOf(f.Labels[c]));
-    }
+  // The labels that must not overlap are drawn after all elements, nearest
+  // last.
+  if (!settings.BezPrekryvu) return;
+  plan.Placement.Place(elements, plan.T, settings, plan.Width, plan.Height);
+  for (size_t k = n; k-- > 0;) {
+    if (!plan.Placement.KeepsName(k) && !plan.Placement.KeepsCaption(k)) continue;
+    TFootprint f;
+    if (!footprints.LabelsOf(elements[k], k, plan.Placement, f)) continue;
+    TLabelItem item{static_cast<int32_t>(k), {}};
+    item.Footprint.Box = PixelsOf(f.Area, plan.Width, plan.Height);
+    item.Footprint.LabelCount = f.LabelCount;
+    if (opaqueBoxes)
+      for (int c = 0; c < f.LabelCount; ++c)
+        item.Footprint.Covers[item.Footprint.CoverCount++] = InteriorOf(f.Labels[c]);
+    plan.Labels.push_back(item);
   }
+}
+
+void PlanRows(const TFramePlan& plan, int first, int last, TRowPlan& rows) {
+  rows.Elements.clear();
+  rows.Floor.clear();
+  rows.Mask.Reset(plan.Width, plan.Height);
+  // The part of a box in these rows: what lies in other rows is not kept.
+  const auto inRows = [first, last](TPixelBox b) {
+    b.Top = std::max(b.Top, first);
+    b.Bottom = std::min(b.Bottom, last);
+    return b;
+  };
+  // Last drawn first: an item is left out when the boxes of the labels drawn
+  // after it paint over every pixel it could touch in these rows.
+  const auto offer = [&](int32_t index, const TElementFootprint& f, bool labelPass) {
+    if (rows.Mask.Covered(inRows(f.Box))) return;
+    rows.Elements.push_back(
+        {index, f.Box.Top, f.Box.Bottom, labelPass, static_cast<uint8_t>(f.LabelCount)});
+    for (int32_t c = 0; c < f.CoverCount; ++c) rows.Mask.Cover(inRows(f.Covers[c]));
+  };
+  for (const TLabelItem& item : plan.Labels) offer(item.Index, item.Footprint, true);
   // The footprints lie in the order before the sort, which a turn of the
   // camera scatters: each is fetched well before it is needed.
   constexpr size_t kAhead = 16;
+  const size_t n = plan.FormerPlaces.size();
   for (size_t k = n; k-- > 0;) {
     if (k >= kAhead)
       __builtin_prefetch(&plan.Footprints[static_cast<size_t>(plan.FormerPlaces[k - kAhead])]);
     const TElementFootprint& f = plan.Footprints[static_cast<size_t>(plan.FormerPlaces[k])];
-    if (f.Box.Empty() || plan.Mask.Covered(f.Box)) continue;
-    plan.Elements.push_back({static_cast<int32_t>(k), f.Box.Top, f.Box.Bottom, false,
-                             static_cast<uint8_t>(f.LabelCount)});
-    for (int32_t c = 0; c < f.CoverCount; ++c) plan.Mask.Cover(f.Covers[c]);
+    if (!f.Box.Empty()) offer(static_cast<int32_t>(k), f, false);
   }
-  std::reverse(plan.Elements.begin(), plan.Elements.end());
+  std::reverse(rows.Elements.begin(), rows.Elements.end());
 
-  if (!settings.Prumet) return;
-  if (projection.Vert >= 0) {
+  if (plan.Shadows.empty()) return;
+  if (plan.FloorFirst) {
     // Drawn before the elements, the shadow walks the list in the order the
     // last frame left, and every label box is drawn over it.
     for (const TFloorSegment& s : plan.Shadows)
-      if (!s.Box.Empty() && !plan.Mask.Covered(s.Box)) plan.Floor.push_back(s);
+      if (!rows.Mask.Covered(inRows(s.Box))) rows.Floor.push_back(s);
   } else {
     for (size_t k = 0; k < n; ++k) {
       if (k + kAhead < n)
         __builtin_prefetch(&plan.Shadows[static_cast<size_t>(plan.FormerPlaces[k + kAhead])]);
       const TFloorSegment& s = plan.Shadows[static_cast<size_t>(plan.FormerPlaces[k])];
-      if (!s.Box.Empty()) plan.Floor.push_back(s);
+      if (!inRows(s.Box).Empty()) rows.Floor.push_back(s);
     }
   }
 }

@@ -1,11 +1,11 @@
 // What one frame of the scene draws, worked out before any drawing: the
 // depth order, the label boxes and the labels kept where they must not
-// overlap, and which elements and floor-projection segments can reach the
-// canvas at all. Elements beyond the canvas, and
-// elements lying wholly under the opaque label boxes of nearer elements, are
-// left out: drawing them could not change a pixel of the finished frame. Every
-// item keeps the canvas rows it may touch, so that a frame painted in bands
-// draws in each band only what reaches it.
+// overlap, and where each element and floor-projection segment draws. Then,
+// for a band of canvas rows, which of them reach those rows: elements beyond
+// the rows, and elements lying there wholly under the opaque label boxes of
+// nearer elements, are left out, as drawing them could not change a pixel of
+// the band in the finished frame. A frame painted in bands works out each
+// band's items on the band's own thread.
 #pragma once
 
 #include <cstdint>
@@ -42,26 +42,45 @@ struct TElementFootprint {
   int32_t LabelCount = 0;  // label boxes drawn, opaque or not
 };
 
+// A label pass item: an element whose labels the placement kept, where they
+// draw.
+struct TLabelItem {
+  int32_t Index;  // into the sorted element list
+  TElementFootprint Footprint;
+};
+
 struct TFramePlan {
   TTransformation3d T;
   int Width = 0, Height = 0;
-  std::vector<TPlannedElement> Elements;  // in drawing order
-  std::vector<TFloorSegment> Floor;       // in drawing order
-  TLabelPlacement Placement;              // the labels kept, when they must not overlap
-  // Scratch, kept for its memory: the cover mask, each element's footprint
-  // and shadow segment by its place before the sort, and those places.
-  TCoverMask Mask;
+  bool OpaqueBoxes = false;        // label boxes paint over what lies beneath
+  bool FloorFirst = false;         // the shadow is drawn before the elements
+  TLabelPlacement Placement;       // the labels kept, when they must not overlap
+  std::vector<TLabelItem> Labels;  // the kept labels' items, nearest first
+  // Each element's footprint and shadow segment by its place before the sort
+  // (no shadows when none is drawn), and those places by sorted position.
   std::vector<TElementFootprint> Footprints;
   std::vector<TFloorSegment> Shadows;
   std::vector<int32_t> FormerPlaces;
 };
 
+// What the canvas rows First..Last of a planned frame draw.
+struct TRowPlan {
+  std::vector<TPlannedElement> Elements;  // in drawing order
+  std::vector<TFloorSegment> Floor;       // in drawing order
+  TCoverMask Mask;                        // scratch, kept for its memory
+};
+
 // Measures the labels where needed (MeasureLabels), sorts the elements by
-// depth (as DepthSort) and fills the plan for the canvas's size. With
-// workers, the work is shared among them.
+// depth (as DepthSort), places the labels that must not overlap and works out
+// where each element draws, for the canvas's size. With workers, the work is
+// shared among them.
 void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMapCube3d& bounds,
                const TTuvaProjection& projection, const TTuvaPaintSettings& settings,
                TBandWorkers* workers = nullptr);
+
+// The items of the plan that reach the rows first..last (both included) and
+// are not wholly hidden there under the opaque label boxes of nearer items.
+void PlanRows(const TFramePlan& plan, int first, int last, TRowPlan& rows);
 
 // Whether an item covering rows top..bottom (both included) touches the rows
 // first..last (both included).

@@ -127,9 +127,10 @@ class TElementPainter {
 
 }  // namespace
 
-void PaintPlannedRows(TCanvas& Canvas, const TFramePlan& Plan, const TElements& Elements,
-                      const TMapCube3d& Bounds, const TTuvaProjection& Projection,
-                      const TTuvaPaintSettings& Settings, int First, int Last) {
+void PaintPlannedRows(TCanvas& Canvas, const TFramePlan& Plan, const TRowPlan& Rows,
+                      const TElements& Elements, const TMapCube3d& Bounds,
+                      const TTuvaProjection& Projection, const TTuvaPaintSettings& Settings,
+                      int First, int Last) {
   const TTransformation3d& t = Plan.T;
   Canvas.BeginScene();
   Canvas.Clear(Settings.Background);
@@ -141,12 +142,12 @@ void PaintPlannedRows(TCanvas& Canvas, const TFramePlan& Plan, const TElements& 
   if (Settings.Sit && !Settings.AutoSit) overlays.Grid();
   if (Settings.SourSystem) overlays.Axes(TOverlayPass::Rear);
   if (Settings.Ruzice && vert < 0) overlays.Rose(true);
-  if (Settings.Prumet && vert >= 0) overlays.FloorProjection(Plan.Floor, First, Last);
+  if (Settings.Prumet && vert >= 0) overlays.FloorProjection(Rows.Floor, First, Last);
 
   const THeightScale heights(Bounds);
   TElementPainter painter(Canvas, t, Settings, Settings.BezPrekryvu ? &Plan.Placement : nullptr,
                           Settings.Vyskove ? &heights : nullptr);
-  for (const TPlannedElement& p : Plan.Elements) {
+  for (const TPlannedElement& p : Rows.Elements) {
     if (!RowsMeet(p.Top, p.Bottom, First, Last)) continue;
     const size_t i = static_cast<size_t>(p.Index);
     if (p.LabelPass) {
@@ -156,7 +157,7 @@ void PaintPlannedRows(TCanvas& Canvas, const TFramePlan& Plan, const TElements& 
     }
   }
 
-  if (Settings.Prumet && vert < 0) overlays.FloorProjection(Plan.Floor, First, Last);
+  if (Settings.Prumet && vert < 0) overlays.FloorProjection(Rows.Floor, First, Last);
   if (Settings.Kvadr) overlays.BoundingBox(TOverlayPass::Front);
   if (Settings.SourSystem) overlays.Axes(TOverlayPass::Front);
   if (Settings.Ruzice && vert > 0) overlays.Rose(false);
@@ -169,7 +170,9 @@ bool TuvaPaint(TCanvas& Canvas, TElements& Elements, const TMapCube3d& Bounds,
                const TTuvaProjection& Projection, const TTuvaPaintSettings& Settings) {
   // Kept between frames for its memory.
   static thread_local TFramePlan plan;
+  static thread_local TRowPlan rows;
   PlanFrame(plan, Canvas, Elements, Bounds, Projection, Settings);
-  PaintPlannedRows(Canvas, plan, Elements, Bounds, Projection, Settings, 0, plan.Height - 1);
+  PlanRows(plan, 0, plan.Height - 1, rows);
+  PaintPlannedRows(Canvas, plan, rows, Elements, Bounds, Projection, Settings, 0, plan.Height - 1);
   return true;
 }

@@ -14,9 +14,10 @@ bool TuvaPaint(TCanvas& Canvas, TElements& Elements, const TMapCube3d& Bounds,
                const TTuvaProjection& Projection, const TTuvaPaintSettings& Settings);
 
 // The frame of a plan made by PlanFrame, drawn on a canvas of the plan's size
-// for the canvas rows First..Last (both included): the drawing calls TuvaPaint
-// makes, less those that cannot touch these rows. Rows outside them are left
-// in any state.
-void PaintPlannedRows(TCanvas& Canvas, const TFramePlan& Plan, const TElements& Elements,
-                      const TMapCube3d& Bounds, const TTuvaProjection& Projection,
-                      const TTuvaPaintSettings& Settings, int First, int Last);
+// for the canvas rows First..Last (both included) with the items PlanRows
+// found for them: the drawing calls TuvaPaint makes, less those that cannot
+// change these rows. Rows outside them are left in any state.
+void PaintPlannedRows(TCanvas& Canvas, const TFramePlan& Plan, const TRowPlan& Rows,
+                      const TElements& Elements, const TMapCube3d& Bounds,
+                      const TTuvaProjection& Projection, const TTuvaPaintSettings& Settings,
+                      int First, int Last);

@@ -168,20 +168,19 @@ QImage EverythingDrawn(TElements elements, const TMapCube3d& bounds, const TTuva
   const TElements before = elements;
   TFramePlan plan;
   PlanFrame(plan, canvas, elements, bounds, cam, settings);
-  plan.Elements.clear();
+  TRowPlan rows;
   for (bool labelPass : {false, true}) {
     if (labelPass && !settings.BezPrekryvu) break;
     for (int32_t i = 0; i < static_cast<int32_t>(elements.size()); ++i)
-      plan.Elements.push_back({i, 0, kH - 1, labelPass, 0});
+      rows.Elements.push_back({i, 0, kH - 1, labelPass, 0});
   }
-  plan.Floor.clear();
   const double h0 = FloorPlaneHeight(bounds);
   for (const TElement& e : cam.Vert >= 0 ? before : elements)
     if (e.ElementType == etMainLine || (settings.Povrch && e.ElementType == etPolyline))
-      plan.Floor.push_back({ToScreen(plan.T, {e.P1.Y, e.P1.X, h0}, kW, kH),
+      rows.Floor.push_back({ToScreen(plan.T, {e.P1.Y, e.P1.X, h0}, kW, kH),
                             ToScreen(plan.T, {e.P2.Y, e.P2.X, h0}, kW, kH),
                             {0, 0, kW - 1, kH - 1}});
-  PaintPlannedRows(canvas, plan, elements, bounds, cam, settings, 0, kH - 1);
+  PaintPlannedRows(canvas, plan, rows, elements, bounds, cam, settings, 0, kH - 1);
   return image;
 }
 
@@ -195,10 +194,12 @@ TEST_F(BandedPaintTest, LeftOutElementsChangeNoPixel) {
       QImage probe(kW, kH, QImage::Format_ARGB32_Premultiplied);
       TQtCanvas canvas(&probe);
       PlanFrame(plan, canvas, elements, survey.Bounds, cam, s);
+      TRowPlan rows;
+      PlanRows(plan, 0, kH - 1, rows);
       // With every label shown the views leave out a good part of the
       // elements, else the test would prove little.
       if (!s.BezPrekryvu) {
-        EXPECT_LT(plan.Elements.size(), elements.size() * 3 / 4) << v.Hor;
+        EXPECT_LT(rows.Elements.size(), elements.size() * 3 / 4) << v.Hor;
       }
       const QImage expect = EverythingDrawn(survey.Elements, survey.Bounds, cam, s);
       const QImage got = SingleThread(survey.Elements, survey.Bounds, cam, s);

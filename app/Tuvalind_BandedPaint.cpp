@@ -127,6 +127,7 @@ const QImage& TBandedPainter::Paint(int width, int height, TElements& elements,
     band.Rows.Floor.clear();
     if (band.First > band.Last) return;
     PlanRows(FPlan, band.First, band.Last, band.Rows);
+    band.Canvas->SetRowClip(band.First, band.Last);
     PaintPlannedRows(*band.Canvas, FPlan, band.Rows, elements, bounds, projection, settings,
                      band.First, band.Last);
   });

@@ -143,6 +143,26 @@ TEST_F(BandedPaintTest, BandsGiveTheSingleThreadPictureAtEveryAngle) {
   }
 }
 
+// A painter kept from frame to frame while the view turns, as the window's
+// is: its rows are split by the work of the frame before, and each band is
+// drawn under a clip of its rows.
+TEST_F(BandedPaintTest, BandsGiveTheSingleThreadPictureThroughATurn) {
+  const TSurvey survey = DenseSurvey(700);
+  for (int bands : {2, 3}) {
+    TBandedPainter banded(bands);
+    TElements elements = survey.Elements;
+    for (double vert : {-10.0, 20.0})
+      for (double hor = 5; hor < 360; hor += 45) {
+        const TTuvaProjection cam = Camera(survey, {hor, vert, 1});
+        const QImage expect = SingleThread(elements, survey.Bounds, cam, DefaultPaintSettings);
+        const QImage& got =
+            banded.Paint(kW, kH, elements, survey.Bounds, cam, DefaultPaintSettings);
+        EXPECT_TRUE(got == expect) << bands << " bands, Hor " << hor << " Vert " << vert << ": "
+                                   << Differing(got, expect) << " pixels differ";
+      }
+  }
+}
+
 TEST_F(BandedPaintTest, SwitchesAndSizesAreFollowed) {
   const TSurvey survey = DenseSurvey(300);
   TBandedPainter banded(2);

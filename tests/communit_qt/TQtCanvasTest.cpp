@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <string>
 
 namespace {
 
@@ -238,4 +239,62 @@ TEST_F(QtCanvasTest, PixelRunsMatchTheRasterisedLines) {
   for (int y = 0; y < Image.height(); ++y)
     for (int x = 0; x < Image.width(); ++x)
       ASSERT_EQ(Image.pixel(x, y), viaPainter.pixel(x, y)) << "at " << x << "," << y;
+}
+
+// A row clip changes no pixel of its rows, whatever is drawn across them:
+// thin and wide strokes at slants, pixel runs, translucent polygons, label
+// boxes and texts; far beyond the rows nothing but the wide strokes (drawn
+// unclipped) is drawn.
+TEST_F(QtCanvasTest, RowClipKeepsItsRowsAsWithoutIt) {
+  const auto draw = [](TQtCanvas& c, bool wide) {
+    c.BeginScene();
+    c.Clear(0xFFFFFFFF);
+    for (int i = 0; i < 12; ++i) {
+      const float y0 = 3.3f + 7.9f * i, y1 = 97.1f - 6.3f * i;
+      c.SetSolidStroke(i % 3 ? 0xFF000000 : 0xFFFF0000, wide && i % 4 == 0 ? 3.0f : 1.0f);
+      c.DrawLine({2.5f + 15 * i, y0}, {190.7f - 11 * i, y1}, i % 2 ? 0.5f : 1);
+      c.DrawLine({20.5f + 13 * i, 5}, {20.5f + 13 * i, 95}, 1);
+      // Nearly level lines cross each clip edge over many pixels.
+      c.SetSolidStroke(0xFF303030, 1);
+      c.DrawLine({-5.2f, 2.1f + 8.7f * i}, {205.4f, 9.8f + 8.1f * i}, 0.5f);
+    }
+    const TPointF wall[] = {{30.2f, 10.7f}, {160.4f, 38.1f}, {140.9f, 91.3f}, {12.6f, 70.2f}};
+    c.SetFillColor(0xB08070A0);
+    c.FillPolygon(wall, 4, 1);
+    // Boxes whose edges fall inside the clips' first and last rows, and
+    // boxes across them.
+    const TRectF edges[] = {
+        {5.2f, 40.4f, 35.7f, 55.6f}, {60.1f, 0.3f, 90.8f, 20.6f}, {120.6f, 80.3f, 150.2f, 99.7f}};
+    for (const TRectF& box : edges) {
+      c.SetFillColor(0xFFF0F0F0);
+      c.FillRect(box, 1);
+    }
+    for (int i = 0; i < 6; ++i) {
+      const TRectF box{10.3f + 30 * i, 38.6f + 3.7f * i, 48.9f + 30 * i, 53.2f + 3.7f * i};
+      c.SetFillColor(0xFFFFFFFF);
+      c.FillRect(box, 1);
+      c.SetFillColor(0xFF000000);
+      c.FillText(box, "P" + std::to_string(i), false, 1, TTextAlign::Leading, TTextAlign::Leading);
+    }
+    c.EndScene();
+  };
+  TQtCanvas whole(&Image);
+  draw(whole, true);
+  for (const auto& [first, last] : {std::pair{40, 55}, std::pair{0, 20}, std::pair{80, 99}}) {
+    QImage clipped(Image.size(), Image.format());
+    TQtCanvas c(&clipped);
+    c.SetRowClip(first, last);
+    draw(c, true);
+    for (int y = first; y <= last; ++y)
+      for (int x = 0; x < Image.width(); ++x)
+        ASSERT_EQ(clipped.pixel(x, y), Image.pixel(x, y)) << "at " << x << "," << y;
+    // Rows far from the clip keep whatever the image held.
+    clipped.fill(0xFF123456);
+    draw(c, false);
+    for (int y : {first - 30, last + 30}) {
+      if (y < 0 || y >= clipped.height()) continue;
+      for (int x = 0; x < clipped.width(); ++x)
+        ASSERT_EQ(clipped.pixel(x, y), 0xFF123456u) << "at " << x << "," << y;
+    }
+  }
 }

@@ -159,6 +159,15 @@ QPainter* TQtCanvas::Painter() {
       return nullptr;
     }
     FOwn->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    if (FClipRows) {
+      // Qt's rasteriser may take an antialiased edge in the clip's border
+      // rows a step in the last bit lighter than without the clip: the clip
+      // keeps a margin of rows on either side.
+      constexpr int kMargin = 16;
+      const int top = std::max(FClipFirst - kMargin, 0);
+      const int bottom = std::min(FClipLast + kMargin, Height() - 1);
+      FOwn->setClipRect(QRect(0, top, Width(), bottom - top + 1));
+    }
     FPixels = nullptr;
     if (FDevice->devType() == QInternal::Image) {
       // The painter has made the image's pixels its own; taking them now
@@ -304,9 +313,9 @@ bool TQtCanvas::DrawPixelRun(TPointF a, TPointF b, float opacity) {
     return false;
   }
   x0 = std::max(x0, 0);
-  y0 = std::max(y0, 0);
+  y0 = std::max(y0, FClipRows ? FClipFirst : 0);
   x1 = std::min(x1, Width() - 1);
-  y1 = std::min(y1, Height() - 1);
+  y1 = std::min(y1, FClipRows ? FClipLast : Height() - 1);
   if (x0 > x1 || y0 > y1) return true;  // wholly beside the image
   const uint32_t color = FState.StrokeColor;
   for (int y = y0; y <= y1; ++y) {
@@ -316,9 +325,34 @@ bool TQtCanvas::DrawPixelRun(TPointF a, TPointF b, float opacity) {
   return true;
 }
 
+namespace {
+
+// A stroke wider than a pixel is cut at the clip before Qt's rasteriser steps
+// along it, which can move its antialiased edge by a step in the last bit
+// anywhere along the line; a thin one is clipped pixel by pixel. Wide strokes
+// are therefore drawn without the row clip, the picture staying the same.
+class TWideStrokeUnclipped {
+ public:
+  TWideStrokeUnclipped(QPainter* p, bool clipped, float thickness)
+      : FPainter(clipped && thickness > 1 ? p : nullptr) {
+    if (FPainter) FPainter->setClipping(false);
+  }
+  ~TWideStrokeUnclipped() {
+    if (FPainter) FPainter->setClipping(true);
+  }
+  TWideStrokeUnclipped(const TWideStrokeUnclipped&) = delete;
+  TWideStrokeUnclipped& operator=(const TWideStrokeUnclipped&) = delete;
+
+ private:
+  QPainter* FPainter;
+};
+
+}  // namespace
+
 void TQtCanvas::DrawLine(TPointF a, TPointF b, float opacity) {
   if (DrawPixelRun(a, b, opacity)) return;
   if (!ApplyStroke(opacity)) return;
+  const TWideStrokeUnclipped wide(Painter(), FClipRows && FOwn, FState.StrokeThickness);
   Painter()->drawLine(QPointF(a.X, a.Y), QPointF(b.X, b.Y));
 }
 
@@ -330,6 +364,7 @@ void TQtCanvas::DrawPolygon(const TPointF* points, size_t count, float opacity) 
   QPainter* p = Painter();
   p->setBrush(Qt::NoBrush);
   FBrushSet = false;
+  const TWideStrokeUnclipped wide(p, FClipRows && FOwn, FState.StrokeThickness);
   p->drawPolygon(poly);
 }
 
@@ -361,6 +396,7 @@ void TQtCanvas::DrawRect(const TRectF& r, float opacity) {
   QPainter* p = Painter();
   p->setBrush(Qt::NoBrush);
   FBrushSet = false;
+  const TWideStrokeUnclipped wide(p, FClipRows && FOwn, FState.StrokeThickness);
   p->drawRect(ToQRect(r));
 }
 

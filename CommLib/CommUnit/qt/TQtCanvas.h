@@ -51,6 +51,14 @@ class TQtCanvas : public TCanvas {
   // Whether texts are laid out once and kept for later frames (the default),
   // or drawn straight, for a canvas that draws one picture.
   void SetKeepTexts(bool keep) { FKeepTexts = keep; }
+  // Limits the drawing of the scenes to come on the canvas's own device to
+  // about the rows first..last (both included), which come out pixel for
+  // pixel as without the limit; first > last: no limit.
+  void SetRowClip(int first, int last) {
+    FClipRows = first <= last;
+    FClipFirst = first;
+    FClipLast = last;
+  }
   // How many prepared texts the canvas holds, over all fonts.
   size_t PreparedTextCount() const;
 
@@ -126,6 +134,8 @@ class TQtCanvas : public TCanvas {
   uchar* FPixels = nullptr;
   qsizetype FStride = 0;
   bool FInScene = false;
+  bool FClipRows = false;
+  int FClipFirst = 0, FClipLast = -1;
   bool FKeepTexts = true;
   std::vector<TLabel> FLabels;  // by label number
 

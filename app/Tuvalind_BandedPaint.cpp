@@ -5,6 +5,7 @@
 #include "Tuvalind_BandedPaint.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -41,6 +42,8 @@ bool TBandedPainter::Resize(int width, int height) {
 // cross a few runs of pixels.
 namespace {
 constexpr double kLabelWork = 5, kWallWork = 2, kCrossWork = 0.2, kLineWork = 1;
+// The overlays and the clearing, spread over the rows.
+constexpr double kRowWork = 1;
 
 double WorkOf(const TPlannedElement& p, const TElement& e) {
   double work = p.Labels * kLabelWork;
@@ -56,10 +59,10 @@ double WorkOf(const TPlannedElement& p, const TElement& e) {
 }
 }  // namespace
 
-// Rows split so that each band gets about the same drawing work, as the last
-// frame drew it: which items a band draws is only found on the band's own
-// thread, and a turning view changes little from one frame to the next. The
-// first frame of a size splits the rows evenly.
+// Rows split so that each band takes about the same time, as the last frame
+// took it: which items a band draws is only found on the band's own thread,
+// and a turning view changes little from one frame to the next. The first
+// frame of a size splits the rows evenly.
 void TBandedPainter::SplitRows() {
   const int h = FPlan.Height;
   if (FRowWork.size() != static_cast<size_t>(h)) FRowWork.assign(static_cast<size_t>(h), 0);
@@ -85,10 +88,16 @@ void TBandedPainter::SplitRows() {
   }
 }
 
-// The work each row took in this frame, for the split of the next.
+// The time each row took in this frame, for the split of the next: each
+// band's time shared among its rows by the rough cost of what it drew in
+// them. The drawing of the clipped long lines, translucent spans and texts is
+// known only roughly beforehand; the time says how each band really fared.
 void TBandedPainter::CountRowWork(const TElements& elements) {
   std::fill(FRowWork.begin(), FRowWork.end(), 0);
   for (const TBand& band : FBands) {
+    if (band.First > band.Last) continue;
+    const size_t first = static_cast<size_t>(band.First), last = static_cast<size_t>(band.Last);
+    for (size_t row = first; row <= last; ++row) FRowWork[row] = kRowWork;
     const auto add = [&](int top, int bottom, double work) {
       const int row = std::clamp((top + bottom) / 2, band.First, band.Last);
       FRowWork[static_cast<size_t>(row)] += work;
@@ -96,6 +105,10 @@ void TBandedPainter::CountRowWork(const TElements& elements) {
     for (const TPlannedElement& e : band.Rows.Elements)
       add(e.Top, e.Bottom, WorkOf(e, elements[static_cast<size_t>(e.Index)]));
     for (const TFloorSegment& s : band.Rows.Floor) add(s.Box.Top, s.Box.Bottom, kLineWork);
+    double work = 0;
+    for (size_t row = first; row <= last; ++row) work += FRowWork[row];
+    const double scale = band.Seconds / work;
+    for (size_t row = first; row <= last; ++row) FRowWork[row] *= scale;
   }
 }
 
@@ -126,10 +139,12 @@ const QImage& TBandedPainter::Paint(int width, int height, TElements& elements,
     band.Rows.Elements.clear();
     band.Rows.Floor.clear();
     if (band.First > band.Last) return;
+    const auto start = std::chrono::steady_clock::now();
     PlanRows(FPlan, band.First, band.Last, band.Rows);
     band.Canvas->SetRowClip(band.First, band.Last);
     PaintPlannedRows(*band.Canvas, FPlan, band.Rows, elements, bounds, projection, settings,
                      band.First, band.Last);
+    band.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   });
   CountRowWork(elements);
   const size_t rowBytes = static_cast<size_t>(picture.bytesPerLine());

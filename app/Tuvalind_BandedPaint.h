@@ -47,6 +47,7 @@ class TBandedPainter {
     std::unique_ptr<TQtCanvas> Canvas;
     int First = 0, Last = -1;  // rows of this band, both included
     TRowPlan Rows;             // what the band draws
+    double Seconds = 0;        // the time it took
   };
   bool Resize(int width, int height);
   void SplitRows();
@@ -54,6 +55,6 @@ class TBandedPainter {
 
   std::vector<TBand> FBands;
   TFramePlan FPlan;
-  std::vector<double> FRowWork;  // the last frame's work by row
+  std::vector<double> FRowWork;  // the last frame's time by row
   TBandWorkers FWorkers;         // last: its threads stop before the bands go
 };

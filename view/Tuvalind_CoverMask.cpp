@@ -5,13 +5,9 @@
 
 namespace {
 
-// The bits of word w that lie in the columns left..right.
-uint64_t WordBits(int w, int left, int right) {
-  const int lo = std::max(left - w * 64, 0);
-  const int hi = std::min(right - w * 64, 63);
-  const uint64_t upTo = hi == 63 ? ~uint64_t{0} : (uint64_t{1} << (hi + 1)) - 1;
-  return upTo & ~((uint64_t{1} << lo) - 1);
-}
+// The bits of the first and the last word of a run of columns left..right.
+uint64_t FirstWordBits(int left) { return ~uint64_t{0} << (left & 63); }
+uint64_t LastWordBits(int right) { return ~uint64_t{0} >> (63 - (right & 63)); }
 
 }  // namespace
 
@@ -30,15 +26,24 @@ bool TCoverMask::Clip(TPixelBox& box) const {
   return !box.Empty();
 }
 
+// The words wholly inside the box and the bits of its first and last word are
+// worked out once, not for every row.
 bool TCoverMask::Covered(TPixelBox box) const {
   if (!Clip(box)) return true;
   const int w0 = box.Left / 64, w1 = box.Right / 64;
-  for (int y = box.Top; y <= box.Bottom; ++y) {
-    const uint64_t* row = FBits.data() + static_cast<size_t>(y) * static_cast<size_t>(FWords);
-    for (int w = w0; w <= w1; ++w) {
-      const uint64_t need = WordBits(w, box.Left, box.Right);
-      if ((row[w] & need) != need) return false;
-    }
+  const size_t words = static_cast<size_t>(FWords);
+  const uint64_t* row = FBits.data() + static_cast<size_t>(box.Top) * words;
+  if (w0 == w1) {
+    const uint64_t need = FirstWordBits(box.Left) & LastWordBits(box.Right);
+    for (int y = box.Top; y <= box.Bottom; ++y, row += words)
+      if ((row[w0] & need) != need) return false;
+    return true;
+  }
+  const uint64_t first = FirstWordBits(box.Left), last = LastWordBits(box.Right);
+  for (int y = box.Top; y <= box.Bottom; ++y, row += words) {
+    if ((row[w0] & first) != first || (row[w1] & last) != last) return false;
+    for (int w = w0 + 1; w < w1; ++w)
+      if (row[w] != ~uint64_t{0}) return false;
   }
   return true;
 }
@@ -46,8 +51,16 @@ bool TCoverMask::Covered(TPixelBox box) const {
 void TCoverMask::Cover(TPixelBox box) {
   if (!Clip(box)) return;
   const int w0 = box.Left / 64, w1 = box.Right / 64;
-  for (int y = box.Top; y <= box.Bottom; ++y) {
-    uint64_t* row = FBits.data() + static_cast<size_t>(y) * static_cast<size_t>(FWords);
-    for (int w = w0; w <= w1; ++w) row[w] |= WordBits(w, box.Left, box.Right);
+  const size_t words = static_cast<size_t>(FWords);
+  uint64_t* row = FBits.data() + static_cast<size_t>(box.Top) * words;
+  const uint64_t first = FirstWordBits(box.Left), last = LastWordBits(box.Right);
+  for (int y = box.Top; y <= box.Bottom; ++y, row += words) {
+    if (w0 == w1) {
+      row[w0] |= first & last;
+      continue;
+    }
+    row[w0] |= first;
+    for (int w = w0 + 1; w < w1; ++w) row[w] = ~uint64_t{0};
+    row[w1] |= last;
   }
 }

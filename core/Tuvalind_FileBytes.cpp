@@ -69,6 +69,7 @@ bool TDocumentBytes::Rewind() {
 void TDocumentBytes::Restart() {
   if (Ahead) Ahead->Finish();
   Begin = Cur = End = kKeep;
+  PassStart = Done;
   Primed = false;
   AtEnd = false;
 }

@@ -59,6 +59,11 @@ class TDocumentBytes {
   // valid UTF-8 and its references decoded; value null: passed over.
   void ReadValue(std::string* value);
 
+  // Bytes handed out since the start of this pass, and the file's size as
+  // it was when opened.
+  int64_t Position() const { return Done - PassStart - static_cast<int64_t>(End - Cur); }
+  int64_t FileSize() const { return Size; }
+
   // The reason of a failed read of the file; empty when none failed.
   const std::string& ReadError() const { return FileError; }
 
@@ -78,6 +83,7 @@ class TDocumentBytes {
   bool AtEnd = false;
   // Declared after the buffers: it finishes the piece in work before they go.
   std::optional<TDecipherAhead> Ahead;
-  int64_t Done = 0;
+  int64_t Done = 0;       // bytes read in all passes
+  int64_t PassStart = 0;  // Done when this pass began
   std::string FileError;
 };

@@ -6,7 +6,55 @@
 
 #include "R_TextCase.h"
 
+namespace {
+
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// With at most this many digits the digits read as one integer fit the 53
+// bits of a double's mantissa exactly.
+constexpr size_t kExactDigits = 15;
+
+// The numbers the model file mostly holds: an optional minus, digits, and a
+// decimal separator with further digits. Digits and the power of ten are
+// both exact doubles, so their one division is rounded as the full reading
+// rounds; false for any other text, which then takes the full reading.
+bool ParsePlainDecimal(std::string_view text, double& value) {
+  size_t i = 0;
+  const size_t n = text.size();
+  const bool minus = n > 0 && text[0] == '-';
+  if (minus) ++i;
+  uint64_t digits = 0;
+  size_t count = 0;
+  const size_t intStart = i;
+  while (i < n && text[i] >= '0' && text[i] <= '9') {
+    digits = digits * 10 + static_cast<uint64_t>(text[i] - '0');
+    ++i;
+    ++count;
+  }
+  if (i == intStart) return false;
+  size_t fraction = 0;
+  if (i < n) {
+    if (text[i] != '.' && text[i] != ',') return false;
+    const size_t fracStart = ++i;
+    while (i < n && text[i] >= '0' && text[i] <= '9') {
+      digits = digits * 10 + static_cast<uint64_t>(text[i] - '0');
+      ++i;
+      ++count;
+    }
+    fraction = i - fracStart;
+    if (i < n || fraction == 0) return false;
+  }
+  if (count > kExactDigits) return false;
+  const double v = static_cast<double>(digits) / kExactPowersOfTen[fraction];
+  value = minus ? -v : v;
+  return true;
+}
+
+}  // namespace
+
 bool ParseModelNumber(std::string_view text, double& value) {
+  if (ParsePlainDecimal(text, value)) return true;
   if (text.empty() || text.size() > 400) return false;
   const char* from = text.data();
   // Only a number with a decimal comma is copied, to read it with a point.

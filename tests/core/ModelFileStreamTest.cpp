@@ -159,6 +159,22 @@ TEST_F(ModelFileStreamTest, LoadAgreesWithTheTreeOnUnusualDocuments) {
       decl + "<Tuvalind>" + std::string(1100, '\0') + "</Tuvalind>",
       decl + "<Tuvalind>" + std::string("<a>") + "</Tuvalind>",
       doc("<Info>\xC3\x28 bad \xFF utf-8</Info>"),
+      // Field names in other cases, longer than eight letters, or starting
+      // like a field; a style named in turn in different cases, a later
+      // style of the same name, and one missing after those found.
+      doc("<Styles><Style><Name>s</Name><Color>5</Color></Style><Style><NAME>t</NAME>"
+          "<COLOR>6</COLOR></Style><Style><name>S</name><color>7</color></Style></Styles>"
+          "<MainPoints><Point><nAmE>A</nAmE><Namex>B</Namex><Y>1</Y><x>2</x><h>3</h>"
+          "<CaptionXY>c</CaptionXY><Captions>d</Captions><CAPTION>e</CAPTION><Style>s</Style>"
+          "<VISIBLE>false</VISIBLE></Point><Point><Name>B</Name><Y>1</Y><X>2</X><H>3</H>"
+          "<Style>S</Style></Point><Point><Name>C</Name><Y>1</Y><X>2</X><H>3</H>"
+          "<Style>t</Style></Point><Point><Name>D</Name><Y>1</Y><X>2</X><H>3</H>"
+          "<Style>s</Style></Point><Point><Name>E</Name><Y>1</Y><X>2</X><H>3</H>"
+          "<Style>u</Style></Point></MainPoints>"),
+      doc(styles + "<Polylines><Polyline><COORD><y>1</y><x>2</x></COORD><Coordinate><Y>5</Y>"
+                   "</Coordinate><Coord><Yy>4</Yy><H>-0,25</H></Coord><STYLE>S</STYLE>"
+                   "</Polyline><Polyline><Style>s</Style><Style>x</Style></Polyline>"
+                   "<Polyline><Style>x</Style></Polyline></Polylines>"),
   };
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(Compare(cases[i]), "") << "case " << i;
   // Nesting at the reader's limit and beyond it.
@@ -214,6 +230,14 @@ TEST_F(ModelFileStreamTest, LoadAgreesWithTheTreeOverSeveralPieces) {
     d.insert(d.find("<Tuvalind>"), shift, ' ');
     EXPECT_EQ(Compare(d), "") << "shift " << shift;
   }
+  // The shots before the stations they join: the shots are read again once
+  // the stations are known, and their array is filled a second time.
+  std::string d = document;
+  const size_t lines = d.find("<MainLines>");
+  const std::string block = d.substr(lines, d.find("</MainLines>") + 12 - lines);
+  d.erase(lines, block.size());
+  d.insert(d.find("<MainPoints"), block);
+  EXPECT_EQ(Compare(d), "");
 }
 
 TEST_F(ModelFileStreamTest, FileAndKeyFailuresAgree) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,23 @@ class TDocumentBytes {
   // When the next bytes are exactly name and no further name byte, passes
   // over them and returns true; otherwise takes nothing.
   bool SkipName(std::string_view name);
+  // When the next byte is c, takes it and returns true.
+  bool TakeIf(char c) {
+    if (Cur == End || Buf[Cur] != c) return false;
+    ++Cur;
+    return true;
+  }
+  // When the next bytes are "</", name and ">", takes them and returns true;
+  // otherwise takes nothing.
+  bool TakeEndTag(std::string_view name) {
+    const size_t n = name.size();
+    const char* p = Buf.get() + Cur;
+    if (End - Cur < n + 3 || p[0] != '<' || p[1] != '/' || p[n + 2] != '>' ||
+        std::memcmp(p + 2, name.data(), n) != 0)
+      return false;
+    Cur += n + 3;
+    return true;
+  }
   // A value up to NUL, quote, "<" or ">", raw line breaks dropped, made
   // valid UTF-8 and its references decoded; value null: passed over.
   void ReadValue(std::string* value);

@@ -125,7 +125,7 @@ class TModelStream {
     InfoSeen = false;
     Sequence = 0;
     if (!Declaration()) return false;
-    return Element(0, TRole::Root, 0);
+    return NextNonSpace() == '<' && Element(0, TRole::Root, 0);
   }
 
   // Marks the blocks whose references were all known when they were read;
@@ -241,8 +241,8 @@ bool TModelStream::Declaration() {
   return NextNonSpace() == '>';
 }
 
+// An element whose "<" has been taken.
 bool TModelStream::Element(int depth, TRole parent, int parentIndex) {
-  if (NextNonSpace() != '<') return false;
   std::string name;
   ReadName(name);
   if (name.empty()) return false;
@@ -250,8 +250,13 @@ bool TModelStream::Element(int depth, TRole parent, int parentIndex) {
   int index = parentIndex;
   std::string* capture = nullptr;
   const TRole role = RoleOf(parent, name, index, capture);
-  if (!Attributes()) return false;
-  int c = NextNonSpace();
+  // Most elements are "<Name>text</Name>", with neither attributes nor
+  // whitespace in their tags: such tags are taken whole where they lie.
+  int c = '>';
+  if (!Bytes.TakeIf('>')) {
+    if (!Attributes()) return false;
+    c = NextNonSpace();
+  }
   bool ok = true;
   if (c == '/') {
     ok = Get() == '>';
@@ -260,7 +265,7 @@ bool TModelStream::Element(int depth, TRole parent, int parentIndex) {
     ok = false;
   } else {
     ReadValue(capture);
-    for (;;) {
+    while (!Bytes.TakeEndTag(name)) {
       if (NextNonSpace() != '<') {
         ok = false;
         break;
@@ -276,7 +281,6 @@ bool TModelStream::Element(int depth, TRole parent, int parentIndex) {
         }
         break;
       }
-      Back();
       if (c >= 0) Back();
       if (!Element(depth + 1, role, index)) {
         ok = false;

@@ -16,6 +16,8 @@ namespace {
 constexpr size_t kPieceBytes = 1 << 20;
 // Bytes of the previous piece kept before the current one.
 constexpr size_t kKeep = 2;
+// Bytes after a piece that may be looked at (and are never used).
+constexpr size_t kSlack = 8;
 
 // Names as the XML reader takes them: a letter or "_", then letters, digits,
 // "_", "." and "-".
@@ -52,8 +54,8 @@ TDocumentBytes::TDocumentBytes(int fd, TBlowfishCfb8* cipher, int64_t size,
       Cipher(cipher),
       Size(size),
       Progress(progress),
-      Buf(new char[kKeep + kPieceBytes]),
-      NextBuf(new char[kKeep + kPieceBytes]),
+      Buf(new char[kKeep + kPieceBytes + kSlack]()),
+      NextBuf(new char[kKeep + kPieceBytes + kSlack]()),
       Begin(kKeep),
       Cur(kKeep),
       End(kKeep) {

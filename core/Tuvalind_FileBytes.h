@@ -4,6 +4,7 @@
 // reader's names and values.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -36,12 +37,21 @@ class TDocumentBytes {
   void Back() { --Cur; }
   // Passes over whitespace (space, CR, LF; not TAB) and takes the next byte.
   // The line breaks and indentation between elements are much of a
-  // document's bytes: the position stays local while they are passed over.
+  // document's bytes: they are passed over eight at a time, the position
+  // kept local meanwhile.
   int NextNonSpace() {
     for (;;) {
       const char* const p = Buf.get();
       size_t i = Cur;
-      while (i < End && (p[i] == ' ' || p[i] == '\r' || p[i] == '\n')) ++i;
+      if (i < End && p[i] != ' ' && p[i] != '\r' && p[i] != '\n') {
+        Cur = i + 1;
+        return static_cast<unsigned char>(p[i]);
+      }
+      while (i < End) {
+        const size_t run = SpaceRun(p + i);
+        i += run;
+        if (run < 8) break;
+      }
       if (i < End) {
         Cur = i + 1;
         return static_cast<unsigned char>(p[i]);
@@ -88,6 +98,26 @@ class TDocumentBytes {
  private:
   bool Refill();
   size_t ReadPiece(char* to);
+
+  // How many of the eight bytes from p on are whitespace before the first
+  // that is not (8 when all are). The buffers hold eight bytes more than a
+  // piece, so the bytes after the last one read can be looked at.
+  static size_t SpaceRun(const char* p) {
+    constexpr uint64_t kLow = 0x7F7F7F7F7F7F7F7Full;
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    uint64_t x;
+    std::memcpy(&x, p, 8);
+    // The high bit of each byte of y that is zero, and of no other byte.
+    auto zeros = [](uint64_t y) { return ~(((y & kLow) + kLow) | y | kLow); };
+    const uint64_t space =
+        zeros(x ^ (kOnes * ' ')) | zeros(x ^ (kOnes * '\r')) | zeros(x ^ (kOnes * '\n'));
+    const uint64_t other = ~space & ~kLow;
+    if (other == 0) return 8;
+    return static_cast<size_t>(std::endian::native == std::endian::little
+                                   ? std::countr_zero(other)
+                                   : std::countl_zero(other)) /
+           8;
+  }
 
   int Fd;
   TBlowfishCfb8* Cipher;

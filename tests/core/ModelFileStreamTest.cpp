@@ -177,6 +177,19 @@ TEST_F(ModelFileStreamTest, LoadAgreesWithTheTreeOnUnusualDocuments) {
                    "<Polyline><Style>x</Style></Polyline></Polylines>"),
   };
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(Compare(cases[i]), "") << "case " << i;
+  // Whitespace runs of every length to beyond sixteen bytes, in tags and
+  // between elements, a tab (which is no whitespace), and a run over the
+  // edge of the reader's first piece.
+  for (size_t n = 0; n <= 17; ++n) {
+    std::string ws;
+    for (size_t k = 0; k < n; ++k) ws += " \r\n"[k % 3];
+    EXPECT_EQ(Compare(doc(ws + "<Info" + ws + " a" + ws + "=" + ws + "\"1\"" + ws + ">x</Info" +
+                          ws + ">" + ws + styles + ws)),
+              "")
+        << "run " << n;
+    EXPECT_EQ(Compare(doc(ws + "<Info" + ws + "\t>x</Info>")), "") << "run " << n;
+  }
+  EXPECT_EQ(Compare(doc(std::string((1u << 20) + 37, ' ') + points)), "");
   // Nesting at the reader's limit and beyond it.
   for (int depth : {998, 999, 1000, 1001}) {
     std::string deep;

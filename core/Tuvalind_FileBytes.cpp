@@ -85,6 +85,26 @@ bool TDocumentBytes::SkipName(std::string_view name) {
   return true;
 }
 
+bool TDocumentBytes::TakePlainElement(std::string_view& name, std::string_view& text) {
+  const char* const p = Buf.get();
+  size_t i = Cur;
+  if (i == End || !NameStart(static_cast<unsigned char>(p[i]))) return false;
+  const size_t nameAt = i;
+  while (++i < End && kNamePart[static_cast<unsigned char>(p[i])]) {
+  }
+  if (i == End || p[i] != '>') return false;
+  const size_t nameSize = i - nameAt;
+  const size_t textAt = ++i;
+  while (i < End && kValueByte[static_cast<unsigned char>(p[i])] == vPlain) ++i;
+  if (End - i < nameSize + 3 || p[i] != '<' || p[i + 1] != '/' || p[i + 2 + nameSize] != '>' ||
+      std::memcmp(p + i + 2, p + nameAt, nameSize) != 0)
+    return false;
+  name = std::string_view(p + nameAt, nameSize);
+  text = std::string_view(p + textAt, i - textAt);
+  Cur = i + nameSize + 3;
+  return true;
+}
+
 size_t TDocumentBytes::ReadPiece(char* to) {
   size_t got = 0;
   while (got < kPieceBytes) {

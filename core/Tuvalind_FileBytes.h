@@ -83,6 +83,12 @@ class TDocumentBytes {
     Cur += n + 3;
     return true;
   }
+  // An element of a name, a ">" right after it, a text of bytes that need
+  // neither decoding nor repair, and its end tag right after the text, all
+  // of it from the next byte on and within the current piece: takes it and
+  // returns its name and text (both valid until the next byte is taken).
+  // Otherwise takes nothing and returns false.
+  bool TakePlainElement(std::string_view& name, std::string_view& text);
   // A value up to NUL, quote, "<" or ">", raw line breaks dropped, made
   // valid UTF-8 and its references decoded; value null: passed over.
   void ReadValue(std::string* value);

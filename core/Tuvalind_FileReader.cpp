@@ -170,8 +170,10 @@ class TModelStream {
   bool Element(int depth, TRole parent, int parentIndex);
 
   // ---- model
-  TRole RoleOf(TRole parent, const std::string& name, int& index, std::string*& capture);
-  void BeginBlock(int b, const std::string& name);
+  TRole RoleOf(TRole parent, std::string_view name, int& index, std::string*& capture);
+  void PlainElement(TRole parent, int parentIndex, std::string_view name, std::string_view text);
+  void EndElement(TRole role, int index);
+  void BeginBlock(int b, std::string_view name);
   template <class T>
   void AddEntry(std::vector<T>& entries);
   void EndBlock(int b);
@@ -282,6 +284,11 @@ bool TModelStream::Element(int depth, TRole parent, int parentIndex) {
         break;
       }
       if (c >= 0) Back();
+      std::string_view childName, childText;
+      if (depth < kXmlMaxDepth && Bytes.TakePlainElement(childName, childText)) {
+        PlainElement(role, index, childName, childText);
+        continue;
+      }
       if (!Element(depth + 1, role, index)) {
         ok = false;
         break;
@@ -289,6 +296,23 @@ bool TModelStream::Element(int depth, TRole parent, int parentIndex) {
     }
   }
   if (!ok) return false;
+  EndElement(role, index);
+  return true;
+}
+
+// An element such as "<Name>text</Name>" taken whole by the document's
+// bytes: the model sees what the general way would have shown it.
+void TModelStream::PlainElement(TRole parent, int parentIndex, std::string_view name,
+                                std::string_view text) {
+  int index = parentIndex;
+  std::string* capture = nullptr;
+  const TRole role = RoleOf(parent, name, index, capture);
+  if (capture) capture->assign(text);
+  EndElement(role, index);
+}
+
+// What the model does once an element of the role has ended.
+void TModelStream::EndElement(TRole role, int index) {
   if (role == TRole::Block) EndBlock(index);
   if (role == TRole::Entry) EndEntry();
   if (role == TRole::Coord) {
@@ -299,11 +323,9 @@ bool TModelStream::Element(int depth, TRole parent, int parentIndex) {
     }
     Vertex = nullptr;
   }
-  return true;
 }
 
-TRole TModelStream::RoleOf(TRole parent, const std::string& name, int& index,
-                           std::string*& capture) {
+TRole TModelStream::RoleOf(TRole parent, std::string_view name, int& index, std::string*& capture) {
   switch (parent) {
     case TRole::Root: {  // the document's root
       Root = name;
@@ -341,7 +363,8 @@ TRole TModelStream::RoleOf(TRole parent, const std::string& name, int& index,
       EntryIndex = Children++;
       if (!Errors[Current].empty()) return TRole::Skip;
       if (!SameTextAZ(name, kBlockInfo[Current].Entry)) {
-        Errors[Current] = EntryPrefix + name;
+        Errors[Current] = EntryPrefix;
+        Errors[Current] += name;
         return TRole::Skip;
       }
       Captured = 0;
@@ -427,13 +450,15 @@ void TModelStream::ClearBlock(int b) {
   }
 }
 
-void TModelStream::BeginBlock(int b, const std::string& name) {
+void TModelStream::BeginBlock(int b, std::string_view name) {
   ClearBlock(b);
   Errors[b].clear();
   Current = b;
   BlockStart = Bytes.Position();
   Children = 0;
-  EntryPrefix = kBlockInfo[b].Message + Root + "\\" + name + "\\";
+  EntryPrefix = kBlockInfo[b].Message + Root + "\\";
+  EntryPrefix += name;
+  EntryPrefix += "\\";
 }
 
 // An entry at the end of the block's array. A full array of many entries

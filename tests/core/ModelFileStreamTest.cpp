@@ -171,6 +171,19 @@ TEST_F(ModelFileStreamTest, LoadAgreesWithTheTreeOnUnusualDocuments) {
           "<Style>t</Style></Point><Point><Name>D</Name><Y>1</Y><X>2</X><H>3</H>"
           "<Style>s</Style></Point><Point><Name>E</Name><Y>1</Y><X>2</X><H>3</H>"
           "<Style>u</Style></Point></MainPoints>"),
+      // Texts and end tags that a plain element's quick reading must leave
+      // to the general way.
+      doc("<MainPoints><Point><Name>a&amp;b</Name><Y>1</Y><X>2</X><H>3</H><Caption>\xC5\xBE\r\nx"
+          "</Caption></Point><Point><Name>b</Name><Y>1</Y><X>2</X><H>3</H><Caption>p&#62;q"
+          "</Caption><Style></Style><Visible>0</Visible ></Point><Point><Name>c\xFF</Name><Y>1"
+          "</Y><X>2</X><H>3</H></Point></MainPoints>"),
+      doc("<MainPoints><Point><Name>a</Name><Y>1</Y><X>2</X><H>3</H></Point><Point><Name>b"
+          "</NameX></Point></MainPoints>"),
+      doc("<MainPoints><Point><Name>a</Name><Y>1</Nam></Point></MainPoints>"),
+      doc("<MainPoints><Point><Name>a</Name><Y>1</y></Point></MainPoints>"),
+      doc("<MainPoints><Point><Name>a>b</Name></Point></MainPoints>"),
+      doc("<MainPoints><Point><Name>a\"b</Name></Point></MainPoints>"),
+      doc(std::string("<MainPoints><Point><Name>a") + '\0' + "b</Name></Point></MainPoints>"),
       doc(styles + "<Polylines><Polyline><COORD><y>1</y><x>2</x></COORD><Coordinate><Y>5</Y>"
                    "</Coordinate><Coord><Yy>4</Yy><H>-0,25</H></Coord><STYLE>S</STYLE>"
                    "</Polyline><Polyline><Style>s</Style><Style>x</Style></Polyline>"

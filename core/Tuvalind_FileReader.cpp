@@ -186,7 +186,10 @@ class TModelStream {
     value = found;
     return true;
   }
-  std::string_view Field(TField f) const { return Fields[f]; }
+  // The text of a field of the entry; empty when the entry has none.
+  std::string_view Field(TField f) const {
+    return Captured & (1u << f) ? std::string_view(Fields[f]) : std::string_view();
+  }
   void EntryError(const char* kind, const char* what) {
     Errors[Current] = ModelEntryError(kind, EntryIndex, what);
   }
@@ -211,10 +214,10 @@ class TModelStream {
   std::string EntryPrefix;
   size_t Children = 0;  // entries of the current block so far
   size_t EntryIndex = 0;
-  unsigned Captured = 0;
+  unsigned Captured = 0;  // bits of the fields the entry has; the others' texts are stale
   std::array<std::string, kFields> Fields;
   TMapCoordF3d* Vertex = nullptr;
-  unsigned VertexCaptured = 0;
+  unsigned VertexCaptured = 0;  // the same for the coordinates of a vertex
   std::array<std::string, 3> VertexFields;
   TNameIndex StyleIndex, PointIndex, SectionIndex;
   std::string LastStyleName;  // the style name StyleOf found last
@@ -319,7 +322,9 @@ void TModelStream::EndElement(TRole role, int index) {
     // A vertex coordinate that is missing or no number is 0.
     for (int k = 0; k < 3; ++k) {
       double& v = k == 0 ? Vertex->Y : k == 1 ? Vertex->X : Vertex->H;
-      if (!ParseModelNumber(VertexFields[k], v)) v = 0;
+      const std::string_view text =
+          VertexCaptured & (1u << k) ? std::string_view(VertexFields[k]) : std::string_view();
+      if (!ParseModelNumber(text, v)) v = 0;
     }
     Vertex = nullptr;
   }
@@ -368,7 +373,6 @@ TRole TModelStream::RoleOf(TRole parent, std::string_view name, int& index, std:
         return TRole::Skip;
       }
       Captured = 0;
-      for (std::string& f : Fields) f.clear();
       switch (Current) {
         case bStyles:
           AddEntry(M.Styles);
@@ -395,7 +399,6 @@ TRole TModelStream::RoleOf(TRole parent, std::string_view name, int& index, std:
       if (Current == bPolylines && key == kCoordKey) {
         Vertex = &M.Polylines.back().Coords.emplace_back();
         VertexCaptured = 0;
-        for (std::string& f : VertexFields) f.clear();
         return TRole::Coord;
       }
       for (unsigned wanted = kBlockFields[Current] & ~Captured; wanted; wanted &= wanted - 1) {

@@ -20,32 +20,28 @@ constexpr size_t kExactDigits = 15;
 // both exact doubles, so their one division is rounded as the full reading
 // rounds; false for any other text, which then takes the full reading.
 bool ParsePlainDecimal(std::string_view text, double& value) {
-  size_t i = 0;
-  const size_t n = text.size();
-  const bool minus = n > 0 && text[0] == '-';
-  if (minus) ++i;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool minus = p != end && *p == '-';
+  if (minus) ++p;
+  const char* const start = p;
+  // More bytes than the digits and one separator cannot be such a number.
+  if (static_cast<size_t>(end - p) > kExactDigits + 1) return false;
   uint64_t digits = 0;
-  size_t count = 0;
-  const size_t intStart = i;
-  while (i < n && text[i] >= '0' && text[i] <= '9') {
-    digits = digits * 10 + static_cast<uint64_t>(text[i] - '0');
-    ++i;
-    ++count;
+  const char* separator = nullptr;
+  for (; p != end; ++p) {
+    const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (d < 10)
+      digits = digits * 10 + d;
+    else if ((*p == '.' || *p == ',') && !separator)
+      separator = p;
+    else
+      return false;
   }
-  if (i == intStart) return false;
-  size_t fraction = 0;
-  if (i < n) {
-    if (text[i] != '.' && text[i] != ',') return false;
-    const size_t fracStart = ++i;
-    while (i < n && text[i] >= '0' && text[i] <= '9') {
-      digits = digits * 10 + static_cast<uint64_t>(text[i] - '0');
-      ++i;
-      ++count;
-    }
-    fraction = i - fracStart;
-    if (i < n || fraction == 0) return false;
-  }
-  if (count > kExactDigits) return false;
+  // Digits before a separator and after it.
+  if (separator ? separator == start || separator + 1 == end : start == end) return false;
+  const size_t fraction = separator ? static_cast<size_t>(end - separator - 1) : 0;
+  if (static_cast<size_t>(end - start) - (separator ? 1 : 0) > kExactDigits) return false;
   const double v = static_cast<double>(digits) / kExactPowersOfTen[fraction];
   value = minus ? -v : v;
   return true;

@@ -131,6 +131,10 @@ class TDocumentBytes {
   const TFileProgress& Progress;
   // The current piece, from Buf[kKeep]; Buf[Begin .. End) holds bytes.
   std::unique_ptr<char[]> Buf, NextBuf;
+  // Deciphering ahead, the enciphered bytes of the piece in work and of the
+  // piece read meanwhile: deciphered from there into NextBuf, they need no
+  // copy taken aside.
+  std::unique_ptr<char[]> Enciphered, NextEnciphered;
   size_t Begin, Cur, End;
   size_t NextGot = 0;
   bool Primed = false;  // the first piece has been read

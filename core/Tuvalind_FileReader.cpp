@@ -14,6 +14,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "M_Xml.h"
@@ -469,7 +470,8 @@ void TModelStream::BeginBlock(int b, std::string_view name) {
 // block had so far, when that is more than doubling gives: the entries of a
 // large survey are then moved (and their memory touched afresh) once or
 // twice instead of a dozen times. Room beyond the final count is never
-// touched, so it costs address space only.
+// touched, so it costs address space only; where even that is not to be
+// had, the array grows as before.
 template <class T>
 void TModelStream::AddEntry(std::vector<T>& entries) {
   constexpr size_t kEstimateFrom = 1024;
@@ -482,8 +484,13 @@ void TModelStream::AddEntry(std::vector<T>& entries) {
       const double estimate =
           static_cast<double>(n) * static_cast<double>(used + left) / static_cast<double>(used);
       if (estimate > 2.0 * static_cast<double>(n) &&
-          estimate < static_cast<double>(entries.max_size()))
-        entries.reserve(static_cast<size_t>(estimate) + 1);
+          estimate < static_cast<double>(entries.max_size())) {
+        try {
+          entries.reserve(static_cast<size_t>(estimate) + 1);
+        } catch (const std::bad_alloc&) {
+          // Only a guess: the array grows as it always did.
+        }
+      }
     }
   }
   entries.emplace_back();

@@ -98,12 +98,12 @@ bool TDocumentBytes::TakePlainElement(std::string_view& name, std::string_view& 
   const size_t nameAt = i;
   while (kNamePart[static_cast<unsigned char>(p[++i])]) {
   }
-  if (i == End || p[i] != '>') return false;
+  if (i >= End || p[i] != '>') return false;
   const size_t nameSize = i - nameAt;
   const size_t textAt = ++i;
   while (kValueByte[static_cast<unsigned char>(p[i])] == vPlain) ++i;
-  if (End - i < nameSize + 3 || p[i] != '<' || p[i + 1] != '/' || p[i + 2 + nameSize] != '>' ||
-      std::memcmp(p + i + 2, p + nameAt, nameSize) != 0)
+  if (i >= End || End - i < nameSize + 3 || p[i] != '<' || p[i + 1] != '/' ||
+      p[i + 2 + nameSize] != '>' || std::memcmp(p + i + 2, p + nameAt, nameSize) != 0)
     return false;
   name = std::string_view(p + nameAt, nameSize);
   text = std::string_view(p + textAt, i - textAt);

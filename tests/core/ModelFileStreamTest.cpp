@@ -266,6 +266,21 @@ TEST_F(ModelFileStreamTest, LoadAgreesWithTheTreeOverSeveralPieces) {
   EXPECT_EQ(Compare(d), "");
 }
 
+// A station whose fields lie across the edge of the reader's first piece,
+// cut at each of their bytes: a field's quick reading must stop at the edge
+// and leave the field to the general way, which reads on into the next
+// piece. (A file without the cipher is read in the same pieces.)
+TEST_F(ModelFileStreamTest, FieldsOverThePieceEdge) {
+  const std::string head = "<?xml version=\"1.0\"?>\r\n<Tuvalind><MainPoints><Point>";
+  const std::string fields = "<Name>abcdef</Name><Y>123.5</Y><X>-7</X>";
+  const fs::path p = dir / "edge.3rk";
+  for (size_t cut = 0; cut <= fields.size(); ++cut) {
+    std::ofstream(p, std::ios::binary) << head << std::string((1u << 20) - head.size() - cut, ' ')
+                                       << fields << "<H>0,25</H></Point></MainPoints></Tuvalind>";
+    EXPECT_EQ(LoadDifference(p.string(), ""), "") << "cut " << cut;
+  }
+}
+
 TEST_F(ModelFileStreamTest, FileAndKeyFailuresAgree) {
   EXPECT_EQ(LoadDifference((dir / "missing.3rk").string(), kTuvaFileKey), "");
   EXPECT_EQ(LoadDifference(dir.string(), kTuvaFileKey), "");

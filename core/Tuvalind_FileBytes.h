@@ -1,7 +1,7 @@
 // The bytes of a model file's document as its reader takes them: read in
 // pieces of 1 MiB, deciphered (the next piece on the second core while the
-// current one is read), handed out one by one or as the XML document
-// reader's names and values.
+// current one is read), handed out one by one, as the XML document reader's
+// names and values, or as whole elements of a name and a plain text.
 #pragma once
 
 #include <bit>

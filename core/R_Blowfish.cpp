@@ -93,6 +93,19 @@ void TBlowfishCfb8::DecipherPart(const TCfb8Path& Path, const uint8_t* History, 
   DecipherRange(Path, FCtx, History, Data, Count);
 }
 
+// The kernel reads the eight enciphered bytes before each position: the first
+// eight positions find them in History, the others in In itself.
+void TBlowfishCfb8::DecipherPart(const TCfb8Path& Path, const uint8_t* History, const uint8_t* In,
+                                 uint8_t* Out, size_t Count) const {
+  constexpr size_t kB = BLOWFISH_BLOCK_SIZE;
+  uint8_t head[2 * kB];
+  const size_t n = std::min(Count, kB);
+  std::memcpy(head, History, kB);
+  std::memcpy(head + kB, In, n);
+  Path.Run(FCtx, head + kB, Out, n);
+  if (Count > n) Path.Run(FCtx, In + n, Out + n, Count - n);
+}
+
 // Deciphering needs only enciphered bytes, so the piece is cut into one part
 // per thread, each starting from the eight enciphered bytes before it, taken
 // aside before any thread overwrites them.

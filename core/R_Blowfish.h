@@ -52,6 +52,10 @@ class TBlowfishCfb8 {
   void StartPiece(const uint8_t* Data, size_t Count, uint8_t* History);
   void DecipherPart(const TCfb8Path& Path, const uint8_t* History, uint8_t* Data,
                     size_t Count) const;
+  // The same from enciphered bytes In to Out, which do not overlap: the
+  // kernel reads In where it lies, with no copy taken aside.
+  void DecipherPart(const TCfb8Path& Path, const uint8_t* History, const uint8_t* In, uint8_t* Out,
+                    size_t Count) const;
 
   // The bare block function under the key (one 8-byte block).
   void EncipherBlock(const uint8_t* In, uint8_t* Out) const;

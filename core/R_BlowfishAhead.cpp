@@ -29,16 +29,17 @@ TDecipherAhead::~TDecipherAhead() {
   if (FThread.joinable()) FThread.join();
 }
 
-void TDecipherAhead::Start(uint8_t* Data, size_t Count) {
+void TDecipherAhead::Start(const uint8_t* In, uint8_t* Out, size_t Count) {
   Finish();
   constexpr size_t kB = BLOWFISH_BLOCK_SIZE;
-  FData = Data;
+  FIn = In;
+  FData = Out;
   FCount = Count;
   FParts = (Count + kPartBytes - 1) / kPartBytes;
   FHistories.resize(FParts * kB);
   for (size_t p = 1; p < FParts; ++p)
-    std::memcpy(&FHistories[p * kB], Data + p * kPartBytes - kB, kB);
-  if (FParts > 0) FCipher.StartPiece(Data, Count, FHistories.data());
+    std::memcpy(&FHistories[p * kB], In + p * kPartBytes - kB, kB);
+  if (FParts > 0) FCipher.StartPiece(In, Count, FHistories.data());
   FNextPart = 0;
   FPartsDone = 0;
   {
@@ -53,8 +54,12 @@ void TDecipherAhead::Work() {
     const size_t p = FNextPart.fetch_add(1);
     if (p >= FParts) return;
     const size_t at = p * kPartBytes;
-    FCipher.DecipherPart(FPath, &FHistories[p * BLOWFISH_BLOCK_SIZE], FData + at,
-                         std::min(kPartBytes, FCount - at));
+    const size_t n = std::min(kPartBytes, FCount - at);
+    const uint8_t* history = &FHistories[p * BLOWFISH_BLOCK_SIZE];
+    if (FIn == FData)
+      FCipher.DecipherPart(FPath, history, FData + at, n);
+    else
+      FCipher.DecipherPart(FPath, history, FIn + at, FData + at, n);
     FPartsDone.fetch_add(1);
   }
 }

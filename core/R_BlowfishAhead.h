@@ -23,9 +23,12 @@ class TDecipherAhead {
   TDecipherAhead(const TDecipherAhead&) = delete;
   TDecipherAhead& operator=(const TDecipherAhead&) = delete;
 
-  // Starts deciphering Data[0 .. Count), the piece after everything started
-  // before; the bytes must stay untouched until Finish.
-  void Start(uint8_t* Data, size_t Count);
+  // Starts deciphering Data[0 .. Count) in place, the piece after everything
+  // started before; the bytes must stay untouched until Finish.
+  void Start(uint8_t* Data, size_t Count) { Start(Data, Data, Count); }
+  // The same from In to Out, which are the same or do not overlap; neither
+  // may be touched until Finish.
+  void Start(const uint8_t* In, uint8_t* Out, size_t Count);
   // Deciphers what is left of the started piece and waits until all of it is
   // done; nothing happens when no piece is in work.
   void Finish();
@@ -37,6 +40,7 @@ class TDecipherAhead {
 
   TBlowfishCfb8& FCipher;
   const TCfb8Path& FPath;
+  const uint8_t* FIn = nullptr;
   uint8_t* FData = nullptr;
   size_t FCount = 0;
   size_t FParts = 0;

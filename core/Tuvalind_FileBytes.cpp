@@ -16,6 +16,9 @@ namespace {
 constexpr size_t kPieceBytes = 1 << 20;
 // Bytes of the previous piece kept before the current one.
 constexpr size_t kKeep = 2;
+// Bytes after a piece that may be looked at: the NUL after the last byte
+// read, and the rest of a word read there.
+constexpr size_t kSlack = 8;
 
 // Names as the XML reader takes them: a letter or "_", then letters, digits,
 // "_", "." and "-".
@@ -52,13 +55,17 @@ TDocumentBytes::TDocumentBytes(int fd, TBlowfishCfb8* cipher, int64_t size,
       Cipher(cipher),
       Size(size),
       Progress(progress),
-      Buf(new char[kKeep + kPieceBytes]),
-      NextBuf(new char[kKeep + kPieceBytes]),
+      Buf(new char[kKeep + kPieceBytes + kSlack]()),
+      NextBuf(new char[kKeep + kPieceBytes + kSlack]()),
       Begin(kKeep),
       Cur(kKeep),
       End(kKeep) {
   // A file of one piece has nothing to decipher ahead.
-  if (cipher && size > static_cast<int64_t>(kPieceBytes)) Ahead.emplace(*cipher);
+  if (cipher && size > static_cast<int64_t>(kPieceBytes)) {
+    Ahead.emplace(*cipher);
+    Enciphered.reset(new char[kPieceBytes]);
+    NextEnciphered.reset(new char[kPieceBytes]);
+  }
 }
 
 bool TDocumentBytes::Rewind() {
@@ -69,6 +76,8 @@ bool TDocumentBytes::Rewind() {
 void TDocumentBytes::Restart() {
   if (Ahead) Ahead->Finish();
   Begin = Cur = End = kKeep;
+  Buf[End] = '\0';
+  PassStart = Done;
   Primed = false;
   AtEnd = false;
 }
@@ -79,6 +88,26 @@ bool TDocumentBytes::SkipName(std::string_view name) {
       kNamePart[static_cast<unsigned char>(Buf[Cur + n])])
     return false;
   Cur += n;
+  return true;
+}
+
+bool TDocumentBytes::TakePlainElement(std::string_view& name, std::string_view& text) {
+  const char* const p = Buf.get();
+  size_t i = Cur;
+  if (i == End || !NameStart(static_cast<unsigned char>(p[i]))) return false;
+  const size_t nameAt = i;
+  while (kNamePart[static_cast<unsigned char>(p[++i])]) {
+  }
+  if (i >= End || p[i] != '>') return false;
+  const size_t nameSize = i - nameAt;
+  const size_t textAt = ++i;
+  while (kValueByte[static_cast<unsigned char>(p[i])] == vPlain) ++i;
+  if (i >= End || End - i < nameSize + 3 || p[i] != '<' || p[i + 1] != '/' ||
+      p[i + 2 + nameSize] != '>' || std::memcmp(p + i + 2, p + nameAt, nameSize) != 0)
+    return false;
+  name = std::string_view(p + nameAt, nameSize);
+  text = std::string_view(p + textAt, i - textAt);
+  Cur = i + nameSize + 3;
   return true;
 }
 
@@ -98,21 +127,22 @@ size_t TDocumentBytes::ReadPiece(char* to) {
 
 // The next piece becomes the current one, its first bytes preceded by the
 // last two of the piece before (the parser steps back over at most two).
-// The piece after it is read into the place of the one just parsed while
-// the next one may still be in work, and is then deciphered ahead while the
-// parser works: the second core need not wait for the reading.
+// The piece after it is read while the next one may still be in work (into
+// the place of the one just parsed, or beside the enciphered bytes in work
+// when deciphering ahead), and is then deciphered ahead while the parser
+// works: the second core need not wait for the reading.
 bool TDocumentBytes::Refill() {
   if (AtEnd) return false;
   auto* const next = reinterpret_cast<uint8_t*>(NextBuf.get() + kKeep);
   if (!Primed) {
     Primed = true;
-    NextGot = ReadPiece(NextBuf.get() + kKeep);
-    if (Ahead) Ahead->Start(next, NextGot);
+    NextGot = ReadPiece(Ahead ? Enciphered.get() : NextBuf.get() + kKeep);
+    if (Ahead) Ahead->Start(reinterpret_cast<const uint8_t*>(Enciphered.get()), next, NextGot);
   }
   const size_t keep = std::min<size_t>(kKeep, End - Begin);
   std::memcpy(NextBuf.get() + kKeep - keep, Buf.get() + End - keep, keep);
   const size_t got = NextGot;
-  NextGot = got > 0 ? ReadPiece(Buf.get() + kKeep) : 0;
+  NextGot = got > 0 ? ReadPiece(Ahead ? NextEnciphered.get() : Buf.get() + kKeep) : 0;
   if (Ahead)
     Ahead->Finish();
   else if (Cipher)
@@ -121,14 +151,20 @@ bool TDocumentBytes::Refill() {
   Begin = kKeep - keep;
   Cur = kKeep;
   End = kKeep + got;
+  // A NUL after the last byte stops every scan of names and texts, so that
+  // they need not test for the end at each byte.
+  Buf[End] = '\0';
   Done += static_cast<int64_t>(got);
   if (Progress && got > 0) Progress(std::min(Done, Size), Size);
   if (got == 0) {
     AtEnd = true;
     return false;
   }
-  if (Ahead && NextGot > 0)
-    Ahead->Start(reinterpret_cast<uint8_t*>(NextBuf.get() + kKeep), NextGot);
+  if (Ahead && NextGot > 0) {
+    Ahead->Start(reinterpret_cast<const uint8_t*>(NextEnciphered.get()),
+                 reinterpret_cast<uint8_t*>(NextBuf.get() + kKeep), NextGot);
+    Enciphered.swap(NextEnciphered);
+  }
   return true;
 }
 
@@ -142,7 +178,7 @@ void TDocumentBytes::ReadName(std::string& name) {
   }
   // Mostly the whole name lies in the buffer.
   size_t i = Cur;
-  while (i < End && kNamePart[static_cast<unsigned char>(Buf[i])]) ++i;
+  while (kNamePart[static_cast<unsigned char>(Buf[i])]) ++i;
   if (i < End) {
     name.assign(Buf.get() + Cur - 1, i - Cur + 1);
     Cur = i;

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "M_Xml.h"
@@ -71,6 +72,25 @@ enum TField {
 constexpr std::string_view kFieldName[kFields] = {"Name",  "Y",       "X",     "H",    "Caption",
                                                   "Style", "Visible", "Color", "Dash", "Alpha",
                                                   "A",     "B",       "C",     "D",    "Section"};
+// A name of at most eight bytes as one number, A–Z folded: two such names
+// are the same regardless of the case of A–Z exactly when their keys are
+// equal (a name holds no NUL byte). Longer names give 0, which no name
+// below has.
+constexpr uint64_t FoldedKey(std::string_view name) {
+  if (name.size() > 8) return 0;
+  uint64_t key = 0;
+  for (size_t i = 0; i < name.size(); ++i)
+    key |= uint64_t{static_cast<unsigned char>(UpperAZ(name[i]))} << (8 * i);
+  return key;
+}
+constexpr std::array<uint64_t, kFields> kFieldKey = [] {
+  std::array<uint64_t, kFields> keys{};
+  for (int f = 0; f < kFields; ++f) keys[f] = FoldedKey(kFieldName[f]);
+  return keys;
+}();
+constexpr uint64_t kCoordKey = FoldedKey("Coord");
+constexpr uint64_t kAxisKey[3] = {FoldedKey("Y"), FoldedKey("X"), FoldedKey("H")};
+
 // The fields of each block's entries.
 constexpr unsigned Bits(std::initializer_list<TField> fields) {
   unsigned b = 0;
@@ -106,7 +126,7 @@ class TModelStream {
     InfoSeen = false;
     Sequence = 0;
     if (!Declaration()) return false;
-    return Element(0, TRole::Root, 0);
+    return NextNonSpace() == '<' && Element(0, TRole::Root, 0);
   }
 
   // Marks the blocks whose references were all known when they were read;
@@ -151,19 +171,26 @@ class TModelStream {
   bool Element(int depth, TRole parent, int parentIndex);
 
   // ---- model
-  TRole RoleOf(TRole parent, const std::string& name, int& index, std::string*& capture);
-  void BeginBlock(int b, const std::string& name);
+  TRole RoleOf(TRole parent, std::string_view name, int& index, std::string*& capture);
+  void PlainElement(TRole parent, int parentIndex, std::string_view name, std::string_view text);
+  void EndElement(TRole role, int index);
+  void BeginBlock(int b, std::string_view name);
+  template <class T>
+  void AddEntry(std::vector<T>& entries);
   void EndBlock(int b);
   void EndEntry();
   void ClearBlock(int b);
-  bool StyleOf(int& style) const;
+  bool StyleOf(int& style);
   static bool Resolve(const TNameIndex& index, std::string_view name, int& value) {
     const int found = index.Find(name);
     if (found < 0) return false;
     value = found;
     return true;
   }
-  std::string_view Field(TField f) const { return Fields[f]; }
+  // The text of a field of the entry; empty when the entry has none.
+  std::string_view Field(TField f) const {
+    return Captured & (1u << f) ? std::string_view(Fields[f]) : std::string_view();
+  }
   void EntryError(const char* kind, const char* what) {
     Errors[Current] = ModelEntryError(kind, EntryIndex, what);
   }
@@ -183,16 +210,19 @@ class TModelStream {
   int Sequence = 0;
   std::array<std::string, kBlocks> Errors;
 
-  int Current = -1;  // the block being read
+  int Current = -1;        // the block being read
+  int64_t BlockStart = 0;  // where in the document it began
   std::string EntryPrefix;
   size_t Children = 0;  // entries of the current block so far
   size_t EntryIndex = 0;
-  unsigned Captured = 0;
+  unsigned Captured = 0;  // bits of the fields the entry has; the others' texts are stale
   std::array<std::string, kFields> Fields;
   TMapCoordF3d* Vertex = nullptr;
-  unsigned VertexCaptured = 0;
+  unsigned VertexCaptured = 0;  // the same for the coordinates of a vertex
   std::array<std::string, 3> VertexFields;
   TNameIndex StyleIndex, PointIndex, SectionIndex;
+  std::string LastStyleName;  // the style name StyleOf found last
+  int LastStyle = -1;         // its style; -1: none kept
 };
 
 bool TModelStream::Attributes() {
@@ -217,8 +247,8 @@ bool TModelStream::Declaration() {
   return NextNonSpace() == '>';
 }
 
+// An element whose "<" has been taken.
 bool TModelStream::Element(int depth, TRole parent, int parentIndex) {
-  if (NextNonSpace() != '<') return false;
   std::string name;
   ReadName(name);
   if (name.empty()) return false;
@@ -226,8 +256,13 @@ bool TModelStream::Element(int depth, TRole parent, int parentIndex) {
   int index = parentIndex;
   std::string* capture = nullptr;
   const TRole role = RoleOf(parent, name, index, capture);
-  if (!Attributes()) return false;
-  int c = NextNonSpace();
+  // Most elements are "<Name>text</Name>", with neither attributes nor
+  // whitespace in their tags: such tags are taken whole where they lie.
+  int c = '>';
+  if (!Bytes.TakeIf('>')) {
+    if (!Attributes()) return false;
+    c = NextNonSpace();
+  }
   bool ok = true;
   if (c == '/') {
     ok = Get() == '>';
@@ -236,7 +271,7 @@ bool TModelStream::Element(int depth, TRole parent, int parentIndex) {
     ok = false;
   } else {
     ReadValue(capture);
-    for (;;) {
+    while (!Bytes.TakeEndTag(name)) {
       if (NextNonSpace() != '<') {
         ok = false;
         break;
@@ -252,8 +287,12 @@ bool TModelStream::Element(int depth, TRole parent, int parentIndex) {
         }
         break;
       }
-      Back();
       if (c >= 0) Back();
+      std::string_view childName, childText;
+      if (depth < kXmlMaxDepth && Bytes.TakePlainElement(childName, childText)) {
+        PlainElement(role, index, childName, childText);
+        continue;
+      }
       if (!Element(depth + 1, role, index)) {
         ok = false;
         break;
@@ -261,21 +300,38 @@ bool TModelStream::Element(int depth, TRole parent, int parentIndex) {
     }
   }
   if (!ok) return false;
+  EndElement(role, index);
+  return true;
+}
+
+// An element such as "<Name>text</Name>" taken whole by the document's
+// bytes: the model sees what the general way would have shown it.
+void TModelStream::PlainElement(TRole parent, int parentIndex, std::string_view name,
+                                std::string_view text) {
+  int index = parentIndex;
+  std::string* capture = nullptr;
+  const TRole role = RoleOf(parent, name, index, capture);
+  if (capture) capture->assign(text);
+  EndElement(role, index);
+}
+
+// What the model does once an element of the role has ended.
+void TModelStream::EndElement(TRole role, int index) {
   if (role == TRole::Block) EndBlock(index);
   if (role == TRole::Entry) EndEntry();
   if (role == TRole::Coord) {
     // A vertex coordinate that is missing or no number is 0.
     for (int k = 0; k < 3; ++k) {
       double& v = k == 0 ? Vertex->Y : k == 1 ? Vertex->X : Vertex->H;
-      if (!ParseModelNumber(VertexFields[k], v)) v = 0;
+      const std::string_view text =
+          VertexCaptured & (1u << k) ? std::string_view(VertexFields[k]) : std::string_view();
+      if (!ParseModelNumber(text, v)) v = 0;
     }
     Vertex = nullptr;
   }
-  return true;
 }
 
-TRole TModelStream::RoleOf(TRole parent, const std::string& name, int& index,
-                           std::string*& capture) {
+TRole TModelStream::RoleOf(TRole parent, std::string_view name, int& index, std::string*& capture) {
   switch (parent) {
     case TRole::Root: {  // the document's root
       Root = name;
@@ -313,52 +369,53 @@ TRole TModelStream::RoleOf(TRole parent, const std::string& name, int& index,
       EntryIndex = Children++;
       if (!Errors[Current].empty()) return TRole::Skip;
       if (!SameTextAZ(name, kBlockInfo[Current].Entry)) {
-        Errors[Current] = EntryPrefix + name;
+        Errors[Current] = EntryPrefix;
+        Errors[Current] += name;
         return TRole::Skip;
       }
       Captured = 0;
-      for (std::string& f : Fields) f.clear();
       switch (Current) {
         case bStyles:
-          M.Styles.emplace_back();
+          AddEntry(M.Styles);
           break;
         case bPoints:
-          M.MainPoints.emplace_back();
+          AddEntry(M.MainPoints);
           break;
         case bSections:
-          M.MainSections.emplace_back();
+          AddEntry(M.MainSections);
           break;
         case bLines:
-          M.MainLines.emplace_back();
+          AddEntry(M.MainLines);
           break;
         case bAreas:
-          M.SkinAreas.emplace_back();
+          AddEntry(M.SkinAreas);
           break;
         default:
-          M.Polylines.emplace_back();
+          AddEntry(M.Polylines);
       }
       return TRole::Entry;
     }
     case TRole::Entry: {
-      if (Current == bPolylines && SameTextAZ(name, "Coord")) {
+      const uint64_t key = FoldedKey(name);
+      if (Current == bPolylines && key == kCoordKey) {
         Vertex = &M.Polylines.back().Coords.emplace_back();
         VertexCaptured = 0;
-        for (std::string& f : VertexFields) f.clear();
         return TRole::Coord;
       }
-      const unsigned wanted = kBlockFields[Current] & ~Captured;
-      for (int f = 0; f < kFields; ++f)
-        if ((wanted & (1u << f)) && SameTextAZ(name, kFieldName[f])) {
+      for (unsigned wanted = kBlockFields[Current] & ~Captured; wanted; wanted &= wanted - 1) {
+        const int f = __builtin_ctz(wanted);
+        if (key == kFieldKey[f]) {
           Captured |= 1u << f;
           capture = &Fields[f];
           break;
         }
+      }
       return TRole::Skip;
     }
     case TRole::Coord: {
-      static constexpr std::string_view kAxes[3] = {"Y", "X", "H"};
+      const uint64_t key = FoldedKey(name);
       for (int k = 0; k < 3; ++k)
-        if (!(VertexCaptured & (1u << k)) && SameTextAZ(name, kAxes[k])) {
+        if (!(VertexCaptured & (1u << k)) && key == kAxisKey[k]) {
           VertexCaptured |= 1u << k;
           capture = &VertexFields[k];
           break;
@@ -376,6 +433,7 @@ void TModelStream::ClearBlock(int b) {
     case bStyles:
       M.Styles.clear();
       StyleIndex.Clear();
+      LastStyle = -1;
       break;
     case bPoints:
       M.MainPoints.clear();
@@ -396,12 +454,46 @@ void TModelStream::ClearBlock(int b) {
   }
 }
 
-void TModelStream::BeginBlock(int b, const std::string& name) {
+void TModelStream::BeginBlock(int b, std::string_view name) {
   ClearBlock(b);
   Errors[b].clear();
   Current = b;
+  BlockStart = Bytes.Position();
   Children = 0;
-  EntryPrefix = kBlockInfo[b].Message + Root + "\\" + name + "\\";
+  EntryPrefix = kBlockInfo[b].Message + Root + "\\";
+  EntryPrefix += name;
+  EntryPrefix += "\\";
+}
+
+// An entry at the end of the block's array. A full array of many entries
+// grows to the count the rest of the file would hold at the density the
+// block had so far, when that is more than doubling gives: the entries of a
+// large survey are then moved (and their memory touched afresh) once or
+// twice instead of a dozen times. Room beyond the final count is never
+// touched, so it costs address space only; where even that is not to be
+// had, the array grows as before.
+template <class T>
+void TModelStream::AddEntry(std::vector<T>& entries) {
+  constexpr size_t kEstimateFrom = 1024;
+  const size_t n = entries.size();
+  if (n == entries.capacity() && n >= kEstimateFrom) {
+    const int64_t at = Bytes.Position();
+    const int64_t used = at - BlockStart;
+    const int64_t left = Bytes.FileSize() - at;
+    if (used > 0 && left > 0) {
+      const double estimate =
+          static_cast<double>(n) * static_cast<double>(used + left) / static_cast<double>(used);
+      if (estimate > 2.0 * static_cast<double>(n) &&
+          estimate < static_cast<double>(entries.max_size())) {
+        try {
+          entries.reserve(static_cast<size_t>(estimate) + 1);
+        } catch (const std::bad_alloc&) {
+          // Only a guess: the array grows as it always did.
+        }
+      }
+    }
+  }
+  entries.emplace_back();
 }
 
 // Every child of the block has an entry, also those after a failing one.
@@ -430,10 +522,20 @@ void TModelStream::EndBlock(int b) {
 }
 
 // A "Style" reference: -1 when missing or empty, false when no style has the name.
-bool TModelStream::StyleOf(int& style) const {
+// Entries mostly name the style of the entry before them: the name found
+// last is kept, and holds as long as the styles stay as they are.
+bool TModelStream::StyleOf(int& style) {
   const std::string_view name = Field(fStyle);
   style = -1;
-  return name.empty() || Resolve(StyleIndex, name, style);
+  if (name.empty()) return true;
+  if (LastStyle >= 0 && name == LastStyleName) {
+    style = LastStyle;
+    return true;
+  }
+  if (!Resolve(StyleIndex, name, style)) return false;
+  LastStyleName = name;
+  LastStyle = style;
+  return true;
 }
 
 // The entry's fields, checked in the order the model has always used.
@@ -454,6 +556,7 @@ void TModelStream::EndEntry() {
                    : 0;
       s.Alpha = ParseModelInt(Field(fAlpha), v) ? static_cast<uint8_t>(v & 0xFF) : 255;
       StyleIndex.Assign(s.Name, static_cast<int>(i));
+      LastStyle = -1;
       return;
     }
     case bPoints: {

@@ -159,8 +159,50 @@ TEST_F(ModelFileStreamTest, LoadAgreesWithTheTreeOnUnusualDocuments) {
       decl + "<Tuvalind>" + std::string(1100, '\0') + "</Tuvalind>",
       decl + "<Tuvalind>" + std::string("<a>") + "</Tuvalind>",
       doc("<Info>\xC3\x28 bad \xFF utf-8</Info>"),
+      // Field names in other cases, longer than eight letters, or starting
+      // like a field; a style named in turn in different cases, a later
+      // style of the same name, and one missing after those found.
+      doc("<Styles><Style><Name>s</Name><Color>5</Color></Style><Style><NAME>t</NAME>"
+          "<COLOR>6</COLOR></Style><Style><name>S</name><color>7</color></Style></Styles>"
+          "<MainPoints><Point><nAmE>A</nAmE><Namex>B</Namex><Y>1</Y><x>2</x><h>3</h>"
+          "<CaptionXY>c</CaptionXY><Captions>d</Captions><CAPTION>e</CAPTION><Style>s</Style>"
+          "<VISIBLE>false</VISIBLE></Point><Point><Name>B</Name><Y>1</Y><X>2</X><H>3</H>"
+          "<Style>S</Style></Point><Point><Name>C</Name><Y>1</Y><X>2</X><H>3</H>"
+          "<Style>t</Style></Point><Point><Name>D</Name><Y>1</Y><X>2</X><H>3</H>"
+          "<Style>s</Style></Point><Point><Name>E</Name><Y>1</Y><X>2</X><H>3</H>"
+          "<Style>u</Style></Point></MainPoints>"),
+      // Texts and end tags that a plain element's quick reading must leave
+      // to the general way.
+      doc("<MainPoints><Point><Name>a&amp;b</Name><Y>1</Y><X>2</X><H>3</H><Caption>\xC5\xBE\r\nx"
+          "</Caption></Point><Point><Name>b</Name><Y>1</Y><X>2</X><H>3</H><Caption>p&#62;q"
+          "</Caption><Style></Style><Visible>0</Visible ></Point><Point><Name>c\xFF</Name><Y>1"
+          "</Y><X>2</X><H>3</H></Point></MainPoints>"),
+      doc("<MainPoints><Point><Name>a</Name><Y>1</Y><X>2</X><H>3</H></Point><Point><Name>b"
+          "</NameX></Point></MainPoints>"),
+      doc("<MainPoints><Point><Name>a</Name><Y>1</Nam></Point></MainPoints>"),
+      doc("<MainPoints><Point><Name>a</Name><Y>1</y></Point></MainPoints>"),
+      doc("<MainPoints><Point><Name>a>b</Name></Point></MainPoints>"),
+      doc("<MainPoints><Point><Name>a\"b</Name></Point></MainPoints>"),
+      doc(std::string("<MainPoints><Point><Name>a") + '\0' + "b</Name></Point></MainPoints>"),
+      doc(styles + "<Polylines><Polyline><COORD><y>1</y><x>2</x></COORD><Coordinate><Y>5</Y>"
+                   "</Coordinate><Coord><Yy>4</Yy><H>-0,25</H></Coord><STYLE>S</STYLE>"
+                   "</Polyline><Polyline><Style>s</Style><Style>x</Style></Polyline>"
+                   "<Polyline><Style>x</Style></Polyline></Polylines>"),
   };
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(Compare(cases[i]), "") << "case " << i;
+  // Whitespace runs of every length to beyond sixteen bytes, in tags and
+  // between elements, a tab (which is no whitespace), and a run over the
+  // edge of the reader's first piece.
+  for (size_t n = 0; n <= 17; ++n) {
+    std::string ws;
+    for (size_t k = 0; k < n; ++k) ws += " \r\n"[k % 3];
+    EXPECT_EQ(Compare(doc(ws + "<Info" + ws + " a" + ws + "=" + ws + "\"1\"" + ws + ">x</Info" +
+                          ws + ">" + ws + styles + ws)),
+              "")
+        << "run " << n;
+    EXPECT_EQ(Compare(doc(ws + "<Info" + ws + "\t>x</Info>")), "") << "run " << n;
+  }
+  EXPECT_EQ(Compare(doc(std::string((1u << 20) + 37, ' ') + points)), "");
   // Nesting at the reader's limit and beyond it.
   for (int depth : {998, 999, 1000, 1001}) {
     std::string deep;
@@ -213,6 +255,29 @@ TEST_F(ModelFileStreamTest, LoadAgreesWithTheTreeOverSeveralPieces) {
     std::string d = document;
     d.insert(d.find("<Tuvalind>"), shift, ' ');
     EXPECT_EQ(Compare(d), "") << "shift " << shift;
+  }
+  // The shots before the stations they join: the shots are read again once
+  // the stations are known, and their array is filled a second time.
+  std::string d = document;
+  const size_t lines = d.find("<MainLines>");
+  const std::string block = d.substr(lines, d.find("</MainLines>") + 12 - lines);
+  d.erase(lines, block.size());
+  d.insert(d.find("<MainPoints"), block);
+  EXPECT_EQ(Compare(d), "");
+}
+
+// A station whose fields lie across the edge of the reader's first piece,
+// cut at each of their bytes: a field's quick reading must stop at the edge
+// and leave the field to the general way, which reads on into the next
+// piece. (A file without the cipher is read in the same pieces.)
+TEST_F(ModelFileStreamTest, FieldsOverThePieceEdge) {
+  const std::string head = "<?xml version=\"1.0\"?>\r\n<Tuvalind><MainPoints><Point>";
+  const std::string fields = "<Name>abcdef</Name><Y>123.5</Y><X>-7</X>";
+  const fs::path p = dir / "edge.3rk";
+  for (size_t cut = 0; cut <= fields.size(); ++cut) {
+    std::ofstream(p, std::ios::binary) << head << std::string((1u << 20) - head.size() - cut, ' ')
+                                       << fields << "<H>0,25</H></Point></MainPoints></Tuvalind>";
+    EXPECT_EQ(LoadDifference(p.string(), ""), "") << "cut " << cut;
   }
 }
 

@@ -129,3 +129,50 @@ TEST(BlowfishPaths, DecipheringAheadMatchesNettle) {
   ahead.Finish();
   EXPECT_EQ(data, plain);
 }
+
+// Parts deciphered from enciphered bytes that stay as they are into another
+// buffer: the first eight positions take the history given, never the bytes
+// that happen to lie before the input.
+TEST(BlowfishPaths, PartsIntoAnotherBufferDecipherLikeNettle) {
+  const std::string& key = Keys()[0];
+  const auto enciphered = RandomBytes(kLongest, 8);
+  const auto plain = TNettleCfb8(key).Run(enciphered, false);
+  // The register, then the enciphered bytes: the eight bytes before a
+  // position of the stream start at the position's index here.
+  std::vector<uint8_t> before(8);
+  TBlowfishCfb8(key).StartPiece(enciphered.data(), enciphered.size(), before.data());
+  before.insert(before.end(), enciphered.begin(), enciphered.end());
+  for (const TCfb8Path& path : Cfb8Paths())
+    for (size_t at : {size_t{0}, size_t{5}, size_t{8}, size_t{16384}})
+      for (size_t n : kLengths) {
+        if (at + n > kLongest) continue;
+        std::vector<uint8_t> in(8, 0xEE);
+        in.insert(in.end(), enciphered.begin() + at, enciphered.begin() + at + n);
+        std::vector<uint8_t> out(n);
+        const uint8_t* history = &before[at];
+        TBlowfishCfb8(key).DecipherPart(path, history, in.data() + 8, out.data(), n);
+        ASSERT_TRUE(std::equal(out.begin(), out.end(), plain.begin() + at))
+            << path.Name << ", from " << at << ", " << n << " bytes";
+        ASSERT_TRUE(std::equal(in.begin() + 8, in.end(), enciphered.begin() + at));
+      }
+}
+
+// Pieces deciphered ahead from a copy of the enciphered bytes into another
+// buffer, which is how the model file is read.
+TEST(BlowfishPaths, DecipheringAheadIntoAnotherBufferMatchesNettle) {
+  const std::string& key = Keys()[1];
+  const auto enciphered = RandomBytes(3 * 65536 + 200003, 9);
+  const auto plain = TNettleCfb8(key).Run(enciphered, false);
+  std::vector<uint8_t> out(enciphered.size());
+  TBlowfishCfb8 cipher(key);
+  TDecipherAhead ahead(cipher);
+  const size_t pieces[] = {1, 7, 65536, 65537, 3, 65536 + 8, 100000, 65535};
+  size_t at = 0;
+  for (size_t n : pieces) {
+    ahead.Start(enciphered.data() + at, out.data() + at, n);
+    at += n;
+  }
+  ahead.Start(enciphered.data() + at, out.data() + at, enciphered.size() - at);
+  ahead.Finish();
+  EXPECT_EQ(out, plain);
+}

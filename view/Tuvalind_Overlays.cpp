@@ -168,8 +168,15 @@ void TOverlays::Axes(TOverlayPass pass) {
 
 void TOverlays::FloorProjection(const std::vector<TFloorSegment>& segments, int first, int last) {
   FCanvas.SetSolidStroke(kGrey, 1);
+  // Handed over in one call: a surveyed cave's shadow has a segment a shot.
+  static thread_local std::vector<TPointF> ends;
+  ends.clear();
   for (const TFloorSegment& s : segments)
-    if (RowsMeet(s.Box.Top, s.Box.Bottom, first, last)) FCanvas.DrawLine(s.A, s.B, Opacity);
+    if (RowsMeet(s.Box.Top, s.Box.Bottom, first, last)) {
+      ends.push_back(s.A);
+      ends.push_back(s.B);
+    }
+  FCanvas.DrawLines(ends.data(), ends.size() / 2, Opacity);
 }
 
 void TOverlays::Rose(bool beforeElements) {

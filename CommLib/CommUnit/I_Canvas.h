@@ -65,6 +65,11 @@ class TCanvas {
   virtual void Clear(uint32_t color) = 0;
 
   virtual void DrawLine(TPointF a, TPointF b, float opacity) = 0;
+  // The lines ends[0]–ends[1], ends[2]–ends[3], … in order, as that many
+  // DrawLine calls would draw them.
+  virtual void DrawLines(const TPointF* ends, size_t lines, float opacity) {
+    for (size_t i = 0; i < lines; ++i) DrawLine(ends[2 * i], ends[2 * i + 1], opacity);
+  }
   // Outline follows the points in order and closes back to the first.
   virtual void DrawPolygon(const TPointF* points, size_t count, float opacity) = 0;
   virtual void FillPolygon(const TPointF* points, size_t count, float opacity) = 0;

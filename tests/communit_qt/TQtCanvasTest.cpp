@@ -7,7 +7,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -297,4 +299,43 @@ TEST_F(QtCanvasTest, RowClipKeepsItsRowsAsWithoutIt) {
         ASSERT_EQ(clipped.pixel(x, y), 0xFF123456u) << "at " << x << "," << y;
     }
   }
+}
+
+// Many lines in one call come out as the same lines drawn one by one:
+// translucent thin lines crossing one another, opaque ones (pixel runs among
+// them) and wide ones, under a row clip too.
+TEST_F(QtCanvasTest, LinesInOneCallMatchLinesOneByOne) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> x(-20, 220), y(-20, 120);
+  std::vector<TPointF> ends;
+  for (int i = 0; i < 400; ++i) ends.push_back({x(rng), y(rng)});
+  ends.push_back({30, 40.5f});
+  ends.push_back({90, 40.5f});
+  struct TStroke {
+    uint32_t Color;
+    float Thickness, Opacity;
+  };
+  for (const TStroke& s : {TStroke{0xFF808080, 1, 0.5f}, TStroke{0x80203040, 1, 1},
+                           TStroke{0xFF000000, 1, 1}, TStroke{0xFFFF0000, 3, 0.5f}})
+    for (bool clip : {false, true}) {
+      // Rows beyond a clip keep what the image held before.
+      const auto draw = [&](QImage& image, bool together) {
+        image.fill(0xFF123456);
+        TQtCanvas c(&image);
+        if (clip) c.SetRowClip(30, 60);
+        c.BeginScene();
+        c.Clear(0xFFFFFFFF);
+        c.SetSolidStroke(s.Color, s.Thickness);
+        if (together)
+          c.DrawLines(ends.data(), ends.size() / 2, s.Opacity);
+        else
+          for (size_t i = 0; i + 1 < ends.size(); i += 2)
+            c.DrawLine(ends[i], ends[i + 1], s.Opacity);
+        c.EndScene();
+      };
+      QImage oneByOne(Image.size(), Image.format());
+      draw(Image, true);
+      draw(oneByOne, false);
+      EXPECT_TRUE(Image == oneByOne) << std::hex << s.Color << " " << s.Thickness << " " << clip;
+    }
 }

@@ -356,6 +356,24 @@ void TQtCanvas::DrawLine(TPointF a, TPointF b, float opacity) {
   Painter()->drawLine(QPointF(a.X, a.Y), QPointF(b.X, b.Y));
 }
 
+// Thin strokes go through Qt's stroker for one-pixel lines, which draws each
+// line of a call on its own, in order: one call for many lines spares each
+// line the painter's and the stroker's setting up. Opaque lines may be pixel
+// runs and wider strokes are stroked as one outline by Qt, so those are drawn
+// one by one.
+void TQtCanvas::DrawLines(const TPointF* ends, size_t lines, float opacity) {
+  const bool opaque = opacity == 1 && (FState.StrokeColor >> 24) == 0xFF;
+  if (opaque || FState.StrokeThickness > 1) {
+    TCanvas::DrawLines(ends, lines, opacity);
+    return;
+  }
+  if (lines == 0 || !ApplyStroke(opacity)) return;
+  FLines.resize(lines);
+  for (size_t i = 0; i < lines; ++i)
+    FLines[i] = QLineF(ends[2 * i].X, ends[2 * i].Y, ends[2 * i + 1].X, ends[2 * i + 1].Y);
+  Painter()->drawLines(FLines.data(), static_cast<int>(lines));
+}
+
 void TQtCanvas::DrawPolygon(const TPointF* points, size_t count, float opacity) {
   if (count < 2 || !ApplyStroke(opacity)) return;
   QPolygonF poly;

@@ -68,6 +68,7 @@ class TQtCanvas : public TCanvas {
   void EndScene() override;
   void Clear(uint32_t color) override;
   void DrawLine(TPointF a, TPointF b, float opacity) override;
+  void DrawLines(const TPointF* ends, size_t lines, float opacity) override;
   void DrawPolygon(const TPointF* points, size_t count, float opacity) override;
   void FillPolygon(const TPointF* points, size_t count, float opacity) override;
   void FillRect(const TRectF& r, float opacity) override;
@@ -133,6 +134,7 @@ class TQtCanvas : public TCanvas {
   // the image holds one 32-bit pixel of full colour each; null otherwise.
   uchar* FPixels = nullptr;
   qsizetype FStride = 0;
+  std::vector<QLineF> FLines;  // scratch of DrawLines
   bool FInScene = false;
   bool FClipRows = false;
   int FClipFirst = 0, FClipLast = -1;

@@ -164,7 +164,12 @@ void DepthOrder(const TElements& Elements, const TTransformation3d& T,
   }
   TSortScratch& s = Scratch();
   s.Pairs.resize(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) s.Pairs[i] = {T.TH(Elements[i].Origin), i};
+  // Each record's depth key lies in a line of its own, far from the next.
+  constexpr int kAhead = 8;
+  for (int i = 0; i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(&Elements[i + kAhead].Origin);
+    s.Pairs[i] = {T.TH(Elements[i].Origin), i};
+  }
   bool allDistinct = false;
   if (!CleanRanks(s, allDistinct)) {
     // The comparisons see only depths, so the exchanges on the pairs are the

@@ -12,6 +12,17 @@ namespace {
 // Glyphs may reach a little beyond their measured box.
 constexpr float kInk = 4;
 
+// The walks over the elements read records far apart in memory: each is
+// fetched this many places before it is needed.
+constexpr size_t kAhead = 8;
+
+// Fetches what an offer reads of an element: its anchor, texts and boxes.
+void Prefetch(const TElement& e) {
+  __builtin_prefetch(&e.Origin);
+  __builtin_prefetch(&e.Name);
+  __builtin_prefetch(&e.NameBox);
+}
+
 // The fixed order of labels of equal depth: by texts, then by position.
 bool DrawnEarlier(const TElement& a, const TElement& b) {
   return std::tie(a.Name, a.Text, a.Origin.Y, a.Origin.X, a.Origin.H) <
@@ -35,9 +46,11 @@ TPointF TLabelPlacement::CaptionAnchor(TPointF p, const TElement& e,
 void TLabelPlacement::Collect(const TElements& elements, const TTransformation3d& t,
                               TElementType kind) {
   FOrder.clear();
-  for (size_t i = elements.size(); i-- > 0;)
+  for (size_t i = elements.size(); i-- > 0;) {
+    if (i >= kAhead) __builtin_prefetch(&elements[i - kAhead]);
     if (elements[i].ElementType == kind)
       FOrder.push_back({t.TH(elements[i].Origin), static_cast<int>(i)});
+  }
   // The depth sort leaves equal depths side by side but in no fixed order:
   // each run of them is put in the order of its texts and positions.
   for (size_t start = 0; start < FOrder.size();) {
@@ -75,19 +88,19 @@ void TLabelPlacement::Place(const TElements& elements, const TTransformation3d& 
   FWidth = width;
   FHeight = height;
   FGrid.Reset(width, height);
-  const int w = width, h = height;
+  const auto offerAll = [&] {
+    for (size_t c = 0; c < FOrder.size(); ++c) {
+      if (c + kAhead < FOrder.size()) Prefetch(elements[FOrder[c + kAhead].Index]);
+      const TElement& e = elements[FOrder[c].Index];
+      Offer(e, FOrder[c].Index, ToScreen(t, e.Origin, width, height), settings);
+    }
+  };
   if (settings.Oblasti) {
     Collect(elements, t, etMainSection);
-    for (const TCandidate& c : FOrder) {
-      const TElement& e = elements[c.Index];
-      Offer(e, c.Index, ToScreen(t, e.Origin, w, h), settings);
-    }
+    offerAll();
   }
   if (settings.JmenaBodu || settings.PopiskyBodu) {
     Collect(elements, t, etMainPoint);
-    for (const TCandidate& c : FOrder) {
-      const TElement& e = elements[c.Index];
-      Offer(e, c.Index, ToScreen(t, e.Origin, w, h), settings);
-    }
+    offerAll();
   }
 }

@@ -176,7 +176,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   // while the depth order is found, on the other workers when there are any.
   const size_t n = elements.size();
   const double h0 = FloorPlaneHeight(bounds);
-  const bool opaqueBoxes = plan.OpaqueBoxes =
+  const bool opaqueBoxes =
       (settings.Background >> 24) == 0xFF && canvas.State().FillKind == TBrushKind::Solid;
   plan.Footprints.resize(n);
   plan.Shadows.resize(settings.Prumet ? n : 0);

@@ -52,7 +52,6 @@ struct TLabelItem {
 struct TFramePlan {
   TTransformation3d T;
   int Width = 0, Height = 0;
-  bool OpaqueBoxes = false;        // label boxes paint over what lies beneath
   bool FloorFirst = false;         // the shadow is drawn before the elements
   TLabelPlacement Placement;       // the labels kept, when they must not overlap
   std::vector<TLabelItem> Labels;  // the kept labels' items, nearest first

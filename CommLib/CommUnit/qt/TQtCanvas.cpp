@@ -174,8 +174,10 @@ QPainter* TQtCanvas::Painter() {
       // copies nothing.
       auto* image = static_cast<QImage*>(FDevice);
       const QImage::Format f = image->format();
-      if (f == QImage::Format_ARGB32_Premultiplied || f == QImage::Format_ARGB32 ||
-          f == QImage::Format_RGB32) {
+      // An image of another pixel ratio is painted through a scaling.
+      if ((f == QImage::Format_ARGB32_Premultiplied || f == QImage::Format_ARGB32 ||
+           f == QImage::Format_RGB32) &&
+          image->devicePixelRatio() == 1) {
         FPixels = image->bits();
         FStride = image->bytesPerLine();
       }
@@ -285,11 +287,12 @@ void TQtCanvas::Clear(uint32_t color) {
   p->setCompositionMode(mode);
 }
 
-// The canvas's own painter draws with no clip, no transformation and in
-// source-over mode outside Clear, so an opaque stroke one pixel wide along
-// pixel centres leaves each pixel under it in the stroke's colour and touches
-// no other: the rasteriser's result, without its setting up for every line
-// and the change of pen between lines of different colours.
+// The canvas's own painter draws with no transformation, in source-over mode
+// outside Clear and with no clip but the rows of SetRowClip, which the runs
+// keep to, so an opaque stroke one pixel wide along pixel centres leaves each
+// pixel under it in the stroke's colour and touches no other: the
+// rasteriser's result, without its setting up for every line and the change
+// of pen between lines of different colours.
 bool TQtCanvas::DrawPixelRun(TPointF a, TPointF b, float opacity) {
   if (!FPixels || !FInScene || opacity != 1 || FState.StrokeKind != TBrushKind::Solid ||
       FState.StrokeThickness != 1 || FState.StrokeDash != TStrokeDash::Solid ||

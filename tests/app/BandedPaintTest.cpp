@@ -144,7 +144,7 @@ TEST_F(BandedPaintTest, BandsGiveTheSingleThreadPictureAtEveryAngle) {
 }
 
 // A painter kept from frame to frame while the view turns, as the window's
-// is: its rows are split by the work of the frame before, and each band is
+// is: its rows are split by the time the frame before took, and each band is
 // drawn under a clip of its rows.
 TEST_F(BandedPaintTest, BandsGiveTheSingleThreadPictureThroughATurn) {
   const TSurvey survey = DenseSurvey(700);

@@ -1,6 +1,7 @@
 // The banded painter. Each band's image has the whole canvas size, so every
-// drawing call is rasterised exactly as on a single canvas; a band only leaves
-// out the calls whose pixels lie wholly in other rows, and only its own rows
+// drawing call is rasterised with the coordinates it has on a single canvas;
+// a band leaves out the calls that cannot change its rows, its canvas clips
+// the drawing to about its rows (keeping them exact), and only its own rows
 // are taken into the picture.
 #include "Tuvalind_BandedPaint.h"
 

@@ -38,26 +38,10 @@ bool TBandedPainter::Resize(int width, int height) {
   return true;
 }
 
-// Rough costs of the drawing calls, in the time an antialiased shot takes: a
-// label box is a fill and a text, a wall an antialiased polygon, a station
-// cross a few runs of pixels.
 namespace {
-constexpr double kLabelWork = 5, kWallWork = 2, kCrossWork = 0.2, kLineWork = 1;
-// The overlays and the clearing, spread over the rows.
+// The overlays and the clearing, spread over the rows, in the rough costs of
+// drawing calls.
 constexpr double kRowWork = 1;
-
-double WorkOf(const TPlannedElement& p, const TElement& e) {
-  double work = p.Labels * kLabelWork;
-  if (p.LabelPass) return work;
-  switch (e.ElementType) {
-    case etMainPoint:
-      return work + kCrossWork;
-    case etSkinArea:
-      return work + kWallWork;
-    default:
-      return work + kLineWork;
-  }
-}
 }  // namespace
 
 // Rows split so that each band takes about the same time, as the last frame
@@ -93,7 +77,7 @@ void TBandedPainter::SplitRows() {
 // band's time shared among its rows by the rough cost of what it drew in
 // them. The drawing of the clipped long lines, translucent spans and texts is
 // known only roughly beforehand; the time says how each band really fared.
-void TBandedPainter::CountRowWork(const TElements& elements) {
+void TBandedPainter::CountRowWork() {
   std::fill(FRowWork.begin(), FRowWork.end(), 0);
   for (const TBand& band : FBands) {
     if (band.First > band.Last) continue;
@@ -103,8 +87,7 @@ void TBandedPainter::CountRowWork(const TElements& elements) {
       const int row = std::clamp((top + bottom) / 2, band.First, band.Last);
       FRowWork[static_cast<size_t>(row)] += work;
     };
-    for (const TPlannedElement& e : band.Rows.Elements)
-      add(e.Top, e.Bottom, WorkOf(e, elements[static_cast<size_t>(e.Index)]));
+    for (const TPlannedElement& e : band.Rows.Elements) add(e.Top, e.Bottom, e.Work);
     for (const TFloorSegment& s : band.Rows.Floor) add(s.Box.Top, s.Box.Bottom, kLineWork);
     double work = 0;
     for (size_t row = first; row <= last; ++row) work += FRowWork[row];
@@ -147,7 +130,7 @@ const QImage& TBandedPainter::Paint(int width, int height, TElements& elements,
                      band.First, band.Last);
     band.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   });
-  CountRowWork(elements);
+  CountRowWork();
   const size_t rowBytes = static_cast<size_t>(picture.bytesPerLine());
   for (size_t k = 1; k < FBands.size(); ++k) {
     const TBand& band = FBands[k];

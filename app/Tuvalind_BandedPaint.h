@@ -51,7 +51,7 @@ class TBandedPainter {
   };
   bool Resize(int width, int height);
   void SplitRows();
-  void CountRowWork(const TElements& elements);
+  void CountRowWork();
 
   std::vector<TBand> FBands;
   TFramePlan FPlan;

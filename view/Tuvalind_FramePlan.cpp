@@ -61,6 +61,19 @@ TPixelBox InteriorOf(const TRectF& r) {
           in(std::floor(r.Bottom)) - 2};
 }
 
+// The rough cost of an element's drawing calls in the pass of the elements.
+float WorkOf(const TElement& e, int labels) {
+  const float work = static_cast<float>(labels) * kLabelWork;
+  switch (e.ElementType) {
+    case etMainPoint:
+      return work + kCrossWork;
+    case etSkinArea:
+      return work + kWallWork;
+    default:
+      return work + kLineWork;
+  }
+}
+
 // Where one element draws: the pixels it may touch and its label boxes.
 struct TFootprint {
   TBounds Area;
@@ -189,7 +202,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
       TFootprint f;
       if (footprints.Of(e, f)) {
         out.Box = PixelsOf(f.Area, plan.Width, plan.Height);
-        out.LabelCount = f.LabelCount;
+        out.Work = WorkOf(e, f.LabelCount);
         if (opaqueBoxes)
           for (int k = 0; k < f.LabelCount; ++k)
             out.Covers[out.CoverCount++] = InteriorOf(f.Labels[k]);
@@ -223,7 +236,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
     if (!footprints.LabelsOf(elements[k], k, plan.Placement, f)) continue;
     TLabelItem item{static_cast<int32_t>(k), {}};
     item.Footprint.Box = PixelsOf(f.Area, plan.Width, plan.Height);
-    item.Footprint.LabelCount = f.LabelCount;
+    item.Footprint.Work = static_cast<float>(f.LabelCount) * kLabelWork;
     if (opaqueBoxes)
       for (int c = 0; c < f.LabelCount; ++c)
         item.Footprint.Covers[item.Footprint.CoverCount++] = InteriorOf(f.Labels[c]);
@@ -245,8 +258,7 @@ void PlanRows(const TFramePlan& plan, int first, int last, TRowPlan& rows) {
   // after it paint over every pixel it could touch in these rows.
   const auto offer = [&](int32_t index, const TElementFootprint& f, bool labelPass) {
     if (rows.Mask.Covered(inRows(f.Box))) return;
-    rows.Elements.push_back(
-        {index, f.Box.Top, f.Box.Bottom, labelPass, static_cast<uint8_t>(f.LabelCount)});
+    rows.Elements.push_back({index, f.Box.Top, f.Box.Bottom, labelPass, f.Work});
     for (int32_t c = 0; c < f.CoverCount; ++c) rows.Mask.Cover(inRows(f.Covers[c]));
   };
   for (const TLabelItem& item : plan.Labels) offer(item.Index, item.Footprint, true);

@@ -21,11 +21,16 @@
 // Glyphs may reach a little beyond their measured box.
 inline constexpr float kLabelInk = 4;
 
+// Rough costs of drawing calls, in the time an antialiased shot takes: a
+// label box is a fill and a text, a wall an antialiased polygon, a station
+// cross a few runs of pixels. They guide the split of a frame among threads.
+inline constexpr float kLabelWork = 5, kWallWork = 2, kCrossWork = 0.2f, kLineWork = 1;
+
 struct TPlannedElement {
   int32_t Index;        // into the sorted element list
   int32_t Top, Bottom;  // canvas rows it may touch, both included
   bool LabelPass;       // only its kept labels, drawn after all elements
-  uint8_t Labels;       // the label boxes it draws
+  float Work;           // the rough cost of its drawing calls
 };
 
 struct TFloorSegment {
@@ -39,7 +44,7 @@ struct TElementFootprint {
   TPixelBox Box;
   TPixelBox Covers[2];
   int32_t CoverCount = 0;
-  int32_t LabelCount = 0;  // label boxes drawn, opaque or not
+  float Work = 0;  // the rough cost of its drawing calls
 };
 
 // A label pass item: an element whose labels the placement kept, where they

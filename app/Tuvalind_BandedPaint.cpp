@@ -5,6 +5,7 @@
 // are taken into the picture.
 #include "Tuvalind_BandedPaint.h"
 
+#include <QThreadPool>
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -12,7 +13,23 @@
 
 #include "Tuvalind_Paint.h"
 
-TBandedPainter::TBandedPainter(int bands) : FWorkers(bands < 1 ? 1 : bands) {
+TBandedPainter::TPoolRoom::TPoolRoom(int threads) : Threads(threads) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  pool->setMaxThreadCount(pool->maxThreadCount() + Threads);
+}
+
+TBandedPainter::TPoolRoom::~TPoolRoom() {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  pool->setMaxThreadCount(pool->maxThreadCount() - Threads);
+}
+
+TBandedPainter::TBandedPainter(int bands)
+    : FPoolRoom(std::max(bands, 1)),
+      FWorkers(FPoolRoom.Threads,
+               [](std::function<void()> loop) {
+                 QThreadPool::globalInstance()->start(std::move(loop));
+               }),
+      FPlanWorkers(FPoolRoom.Threads) {
   FBands.resize(static_cast<size_t>(FWorkers.Parts()));
   for (TBand& band : FBands) band.Canvas = std::make_unique<TQtCanvas>();
 }
@@ -116,7 +133,7 @@ const QImage& TBandedPainter::Paint(int width, int height, TElements& elements,
     picture = QImage();
     return picture;
   }
-  PlanFrame(FPlan, *FBands.front().Canvas, elements, bounds, projection, settings, &FWorkers);
+  PlanFrame(FPlan, *FBands.front().Canvas, elements, bounds, projection, settings, &FPlanWorkers);
   SplitRows();
   FWorkers.Run([&](int k) {
     TBand& band = FBands[static_cast<size_t>(k)];

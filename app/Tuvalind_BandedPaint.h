@@ -56,5 +56,20 @@ class TBandedPainter {
   std::vector<TBand> FBands;
   TFramePlan FPlan;
   std::vector<double> FRowWork;  // the last frame's time by row
-  TBandWorkers FWorkers;         // last: its threads stop before the bands go
+  // Qt's raster engine hands each large batch of spans drawn on a thread
+  // outside its global thread pool to that pool's threads and waits for them;
+  // with every core already painting a band, that costs far more than the
+  // fill (a quarter of a frame's processor time). Threads of the pool fill their spans
+  // themselves, so the workers run on threads of the pool, which is widened
+  // by as many for as long as the painter lives, leaving Qt its usual room.
+  struct TPoolRoom {
+    explicit TPoolRoom(int threads);
+    ~TPoolRoom();
+    const int Threads;
+  } FPoolRoom;
+  // The bands' painters, on threads of the pool; after the room and the
+  // bands, so that their loops end first.
+  TBandWorkers FWorkers;
+  // The parts of the plan, which draws nothing: the caller's thread takes one.
+  TBandWorkers FPlanWorkers;
 };

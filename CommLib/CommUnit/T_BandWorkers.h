@@ -1,7 +1,9 @@
-// A fixed set of threads that run the parts of one job side by side: part 0
-// on the calling thread, part k on worker thread k, the same thread for the
-// same part every time, so that whatever a part keeps between jobs (fonts,
-// prepared texts) stays with one thread.
+// A fixed set of threads that run the parts of one job side by side, the same
+// thread for the same part every time, so that whatever a part keeps between
+// jobs (fonts, prepared texts) stays with one thread. By default part 0 runs
+// on the calling thread and every other part on a thread of the workers' own;
+// a starter may instead provide the threads for every part (a library that
+// treats its own threads apart from others), and the caller then waits.
 #pragma once
 
 #include <condition_variable>
@@ -12,8 +14,13 @@
 
 class TBandWorkers {
  public:
-  // parts ≥ 1; parts − 1 worker threads are started.
-  explicit TBandWorkers(int parts);
+  // Runs a worker's loop on a thread of the starter's choosing; the loop
+  // returns when the workers stop.
+  using TStarter = std::function<void(std::function<void()> loop)>;
+
+  // parts ≥ 1: parts − 1 worker threads of their own, or, with a starter,
+  // parts loops it runs.
+  explicit TBandWorkers(int parts, const TStarter& starter = {});
   ~TBandWorkers();
   TBandWorkers(const TBandWorkers&) = delete;
   TBandWorkers& operator=(const TBandWorkers&) = delete;
@@ -27,11 +34,13 @@ class TBandWorkers {
   void Work(int k);
 
   const int FParts;
+  const bool FCallerWorks;  // part 0 runs on the thread that calls Run
   std::vector<std::thread> FThreads;
   std::mutex FMutex;
   std::condition_variable FStart, FDone;
   const std::function<void(int)>* FJob = nullptr;
   unsigned long FRound = 0;  // counts the jobs handed out
   int FPending = 0;          // worker parts of the current job not yet done
+  int FLoops = 0;            // started loops not yet returned
   bool FStop = false;
 };

@@ -15,14 +15,11 @@
 
 namespace {
 
-struct TDepthIndex {
-  double Depth;
-  int32_t Index;
-};
-
 // Scratch kept between frames: fresh memory costs more to touch than the sort.
 struct TSortScratch {
-  std::vector<TDepthIndex> Pairs, Sorted, Swap;
+  std::vector<TDepthPlace> Pairs, Swap, Ascending;
+  bool Clean = false;          // the depths fall into clean groups: Ranks holds them
+  bool AllDistinct = false;    // and no two compare equal
   std::vector<int32_t> Ranks;  // by position in the list
   std::vector<int32_t> Order;  // position k takes the record that stood at Order[k]
   TElements Spare;             // the records in their new order, then the old buffer
@@ -43,11 +40,11 @@ uint64_t OrderedBits(double d) {
 // Sorts finite depths ascending, equal depths by index, eleven bits a pass
 // from the lowest; passes whose digit is the same for every depth are skipped
 // (the depths of one frame share their highest bits).
-void RadixSortByDepth(std::vector<TDepthIndex>& v, std::vector<TDepthIndex>& swap) {
+void RadixSortByDepth(std::vector<TDepthPlace>& v, std::vector<TDepthPlace>& swap) {
   constexpr int kBits = 11, kPasses = 6, kDigits = 1 << kBits;
   static thread_local std::vector<uint32_t> counts;
   counts.assign(static_cast<size_t>(kPasses) * kDigits, 0);
-  for (const TDepthIndex& p : v) {
+  for (const TDepthPlace& p : v) {
     const uint64_t key = OrderedBits(p.Depth);
     for (int pass = 0; pass < kPasses; ++pass)
       ++counts[static_cast<size_t>(pass) * kDigits + ((key >> (pass * kBits)) & (kDigits - 1))];
@@ -63,7 +60,7 @@ void RadixSortByDepth(std::vector<TDepthIndex>& v, std::vector<TDepthIndex>& swa
       count[d] = sum;
       sum += c;
     }
-    for (const TDepthIndex& p : v)
+    for (const TDepthPlace& p : v)
       swap[count[(OrderedBits(p.Depth) >> (pass * kBits)) & (kDigits - 1)]++] = p;
     v.swap(swap);
   }
@@ -76,27 +73,27 @@ void RadixSortByDepth(std::vector<TDepthIndex>& v, std::vector<TDepthIndex>& swa
 // look at neighbours and at the ends of each group, as the tolerance grows
 // with the smaller magnitude. Returns false when that does not hold (or a
 // depth is not a number) and sets allDistinct when no two depths are equal.
-bool CleanRanks(TSortScratch& s, bool& allDistinct) {
+bool CleanRanks(TSortScratch& s, std::vector<TDepthPlace>& sorted, bool& allDistinct) {
   const size_t n = s.Pairs.size();
-  for (const TDepthIndex& p : s.Pairs)
+  for (const TDepthPlace& p : s.Pairs)
     if (!std::isfinite(p.Depth)) return false;
-  s.Sorted = s.Pairs;
-  RadixSortByDepth(s.Sorted, s.Swap);
+  sorted = s.Pairs;
+  RadixSortByDepth(sorted, s.Swap);
   s.Ranks.resize(n);
   int32_t rank = 0;
   size_t groupStart = 0;
   allDistinct = true;
   for (size_t k = 0; k < n; ++k) {
-    if (k > 0 && CompareDepth(s.Sorted[k - 1].Depth, s.Sorted[k].Depth) != 0) {
-      if (CompareDepth(s.Sorted[groupStart].Depth, s.Sorted[k - 1].Depth) != 0) return false;
+    if (k > 0 && CompareDepth(sorted[k - 1].Depth, sorted[k].Depth) != 0) {
+      if (CompareDepth(sorted[groupStart].Depth, sorted[k - 1].Depth) != 0) return false;
       ++rank;
       groupStart = k;
     } else if (k > 0) {
       allDistinct = false;
     }
-    s.Ranks[static_cast<size_t>(s.Sorted[k].Index)] = rank;
+    s.Ranks[static_cast<size_t>(sorted[k].Place)] = rank;
   }
-  return CompareDepth(s.Sorted[groupStart].Depth, s.Sorted[n - 1].Depth) == 0;
+  return CompareDepth(sorted[groupStart].Depth, sorted[n - 1].Depth) == 0;
 }
 
 // The library's heap sort over whole-number keys, ending in exactly its
@@ -131,6 +128,10 @@ void RankHeapSort(int32_t* key, int32_t* order, int count) {
     int b = 0;
     while (2 * b + 2 < n) {
       const int l = 2 * b + 1, r = l + 1;
+      // The keys two levels down are fetched while this level is decided:
+      // the walk waits on each level's keys, and the lower levels lie
+      // beyond the nearest cache.
+      if (8 * b + 7 < n) __builtin_prefetch(&key[8 * b + 7]);
       b = key[l] > key[r] ? l : r;
     }
     if (2 * b + 1 == n - 1) b = 2 * b + 1;
@@ -156,12 +157,14 @@ int CompareDepth(double a, double b) {
 
 void DepthOrder(const TElements& Elements, const TTransformation3d& T,
                 std::vector<int32_t>& FormerPlaces) {
+  std::vector<TDepthPlace>& ascending = Scratch().Ascending;
+  SortDepths(Elements, T, ascending);
+  OrderDepths(ascending, FormerPlaces);
+}
+
+bool SortDepths(const TElements& Elements, const TTransformation3d& T,
+                std::vector<TDepthPlace>& Ascending) {
   const int n = static_cast<int>(Elements.size());
-  FormerPlaces.resize(static_cast<size_t>(n));
-  if (n < 2) {
-    for (int k = 0; k < n; ++k) FormerPlaces[k] = k;
-    return;
-  }
   TSortScratch& s = Scratch();
   s.Pairs.resize(static_cast<size_t>(n));
   // Each record's depth key lies in a line of its own, far from the next.
@@ -170,17 +173,30 @@ void DepthOrder(const TElements& Elements, const TTransformation3d& T,
     if (i + kAhead < n) __builtin_prefetch(&Elements[i + kAhead].Origin);
     s.Pairs[i] = {T.TH(Elements[i].Origin), i};
   }
-  bool allDistinct = false;
-  if (!CleanRanks(s, allDistinct)) {
+  if (n < 2) {
+    Ascending = s.Pairs;
+    s.Clean = s.AllDistinct = true;
+    return true;
+  }
+  s.Clean = CleanRanks(s, Ascending, s.AllDistinct);
+  if (!s.Clean) Ascending = s.Pairs;
+  return s.Clean;
+}
+
+void OrderDepths(std::vector<TDepthPlace>& Ascending, std::vector<int32_t>& FormerPlaces) {
+  TSortScratch& s = Scratch();
+  const int n = static_cast<int>(s.Pairs.size());
+  FormerPlaces.resize(static_cast<size_t>(n));
+  if (!s.Clean) {
     // The comparisons see only depths, so the exchanges on the pairs are the
     // very exchanges the records would undergo.
-    TDepthIndex* d = s.Pairs.data();
+    TDepthPlace* d = Ascending.data();
     HeapSort(
         n, [d](int a, int b) { std::swap(d[a], d[b]); },
         [d](int a, int b) { return CompareDepth(d[a].Depth, d[b].Depth); });
-    for (int k = 0; k < n; ++k) FormerPlaces[k] = d[k].Index;
-  } else if (allDistinct) {
-    for (int k = 0; k < n; ++k) FormerPlaces[k] = s.Sorted[k].Index;
+    for (int k = 0; k < n; ++k) FormerPlaces[k] = d[k].Place;
+  } else if (s.AllDistinct) {
+    for (int k = 0; k < n; ++k) FormerPlaces[k] = Ascending[k].Place;
   } else {
     for (int k = 0; k < n; ++k) FormerPlaces[k] = k;
     RankHeapSort(s.Ranks.data(), FormerPlaces.data(), n);

@@ -21,6 +21,27 @@ int CompareDepth(double a, double b);
 void DepthOrder(const TElements& Elements, const TTransformation3d& T,
                 std::vector<int32_t>& FormerPlaces);
 
+// An element's depth and its position in the list.
+struct TDepthPlace {
+  double Depth;
+  int32_t Place;
+};
+
+// DepthOrder in two steps, one after the other on one thread, for work that
+// needs the depths in ascending order but not the heap sort's order among
+// equal ones, and can go on beside the heap sort.
+// SortDepths puts every element's depth in Ascending, ascending, equal
+// depths side by side by position, and returns true; it returns false, with
+// Ascending unsorted, when an order whose equal depths lie side by side is
+// not known before the heap sort (the depths that compare equal do not fall
+// into clean groups, or one is not a number).
+bool SortDepths(const TElements& Elements, const TTransformation3d& T,
+                std::vector<TDepthPlace>& Ascending);
+// Then FormerPlaces as DepthOrder gives them; when SortDepths returned false,
+// Ascending is put in that order. Ascending may be read elsewhere meanwhile
+// when SortDepths returned true.
+void OrderDepths(std::vector<TDepthPlace>& Ascending, std::vector<int32_t>& FormerPlaces);
+
 // Moves each element once into that order: position k takes the element at
 // FormerPlaces[k]. With workers, the moves are split among them.
 void ApplyDepthOrder(TElements& Elements, const std::vector<int32_t>& FormerPlaces,

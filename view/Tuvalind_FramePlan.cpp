@@ -3,6 +3,7 @@
 #include "Tuvalind_FramePlan.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "Tuvalind_DepthSort.h"
@@ -210,26 +211,43 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
       if (settings.Prumet) plan.Shadows[i] = ShadowOf(plan, e, settings.Povrch, h0);
     }
   };
+  // The labels that must not overlap are placed by the depths in ascending
+  // order alone, which are known well before the heap sort has finished
+  // unless its order is needed to find them; they are drawn after all
+  // elements, nearest last.
+  const auto place = [&] {
+    plan.Placement.Place(elements, plan.Ascending, plan.T, settings, plan.Width, plan.Height);
+  };
   if (workers && workers->Parts() > 1) {
     const size_t helpers = static_cast<size_t>(workers->Parts() - 1);
+    std::atomic<bool> sorted = false;
+    const auto ascendingKnown = [&sorted] {
+      sorted.store(true, std::memory_order_release);
+      sorted.notify_all();
+    };
     workers->Run([&](int k) {
       if (k == 0) {
-        DepthOrder(elements, plan.T, plan.FormerPlaces);
+        const bool early = SortDepths(elements, plan.T, plan.Ascending);
+        if (early) ascendingKnown();
+        OrderDepths(plan.Ascending, plan.FormerPlaces);
+        if (!early) ascendingKnown();
         return;
       }
       const size_t i = static_cast<size_t>(k - 1);
       footprintsOf(n * i / helpers, n * (i + 1) / helpers);
+      if (k != 1 || !settings.BezPrekryvu) return;
+      sorted.wait(false, std::memory_order_acquire);
+      place();
     });
   } else {
-    DepthOrder(elements, plan.T, plan.FormerPlaces);
+    SortDepths(elements, plan.T, plan.Ascending);
+    OrderDepths(plan.Ascending, plan.FormerPlaces);
     footprintsOf(0, n);
+    if (settings.BezPrekryvu) place();
   }
   ApplyDepthOrder(elements, plan.FormerPlaces, workers);
-
-  // The labels that must not overlap are drawn after all elements, nearest
-  // last.
   if (!settings.BezPrekryvu) return;
-  plan.Placement.Place(elements, plan.T, settings, plan.Width, plan.Height);
+  plan.Placement.FollowOrder(plan.FormerPlaces);
   for (size_t k = n; k-- > 0;) {
     if (!plan.Placement.KeepsName(k) && !plan.Placement.KeepsCaption(k)) continue;
     TFootprint f;

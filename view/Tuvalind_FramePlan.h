@@ -15,6 +15,7 @@
 #include "T_BandWorkers.h"
 #include "T_Transformation3d.h"
 #include "Tuvalind_CoverMask.h"
+#include "Tuvalind_DepthSort.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_LabelPlacement.h"
 
@@ -65,6 +66,7 @@ struct TFramePlan {
   std::vector<TElementFootprint> Footprints;
   std::vector<TFloorSegment> Shadows;
   std::vector<int32_t> FormerPlaces;
+  std::vector<TDepthPlace> Ascending;  // the depths by ascending depth
 };
 
 // What the canvas rows First..Last of a planned frame draw.

@@ -43,15 +43,16 @@ TPointF TLabelPlacement::CaptionAnchor(TPointF p, const TElement& e,
   return {p.X, p.Y + e.NameBox.Height};
 }
 
-void TLabelPlacement::Collect(const TElements& elements, const TTransformation3d& t,
+void TLabelPlacement::Collect(const TElements& elements, const std::vector<TDepthPlace>& ascending,
                               TElementType kind) {
   FOrder.clear();
-  for (size_t i = elements.size(); i-- > 0;) {
-    if (i >= kAhead) __builtin_prefetch(&elements[i - kAhead]);
-    if (elements[i].ElementType == kind)
-      FOrder.push_back({t.TH(elements[i].Origin), static_cast<int>(i)});
+  for (size_t c = ascending.size(); c-- > 0;) {
+    if (c >= kAhead)
+      __builtin_prefetch(&elements[static_cast<size_t>(ascending[c - kAhead].Place)].ElementType);
+    if (elements[static_cast<size_t>(ascending[c].Place)].ElementType == kind)
+      FOrder.push_back(ascending[c]);
   }
-  // The depth sort leaves equal depths side by side but in no fixed order:
+  // The depth order leaves equal depths side by side but in no fixed order:
   // each run of them is put in the order of its texts and positions.
   for (size_t start = 0; start < FOrder.size();) {
     size_t end = start + 1;
@@ -60,9 +61,10 @@ void TLabelPlacement::Collect(const TElements& elements, const TTransformation3d
     if (end - start > 1)
       std::sort(FOrder.begin() + static_cast<std::ptrdiff_t>(start),
                 FOrder.begin() + static_cast<std::ptrdiff_t>(end),
-                [&elements](const TCandidate& a, const TCandidate& b) {
+                [&elements](const TDepthPlace& a, const TDepthPlace& b) {
                   if (a.Depth != b.Depth) return a.Depth > b.Depth;
-                  return DrawnEarlier(elements[a.Index], elements[b.Index]);
+                  return DrawnEarlier(elements[static_cast<size_t>(a.Place)],
+                                      elements[static_cast<size_t>(b.Place)]);
                 });
     start = end;
   }
@@ -82,25 +84,34 @@ void TLabelPlacement::Offer(const TElement& e, size_t i, TPointF p, const TTuvaP
   if (s.PopiskyBodu && take(CaptionAnchor(p, e, s), e.Text, e.TextBox)) FKept[i] |= kCaption;
 }
 
-void TLabelPlacement::Place(const TElements& elements, const TTransformation3d& t,
-                            const TTuvaPaintSettings& settings, int width, int height) {
+void TLabelPlacement::Place(const TElements& elements, const std::vector<TDepthPlace>& ascending,
+                            const TTransformation3d& t, const TTuvaPaintSettings& settings,
+                            int width, int height) {
   FKept.assign(elements.size(), 0);
   FWidth = width;
   FHeight = height;
   FGrid.Reset(width, height);
   const auto offerAll = [&] {
     for (size_t c = 0; c < FOrder.size(); ++c) {
-      if (c + kAhead < FOrder.size()) Prefetch(elements[FOrder[c + kAhead].Index]);
-      const TElement& e = elements[FOrder[c].Index];
-      Offer(e, FOrder[c].Index, ToScreen(t, e.Origin, width, height), settings);
+      if (c + kAhead < FOrder.size())
+        Prefetch(elements[static_cast<size_t>(FOrder[c + kAhead].Place)]);
+      const size_t i = static_cast<size_t>(FOrder[c].Place);
+      Offer(elements[i], i, ToScreen(t, elements[i].Origin, width, height), settings);
     }
   };
   if (settings.Oblasti) {
-    Collect(elements, t, etMainSection);
+    Collect(elements, ascending, etMainSection);
     offerAll();
   }
   if (settings.JmenaBodu || settings.PopiskyBodu) {
-    Collect(elements, t, etMainPoint);
+    Collect(elements, ascending, etMainPoint);
     offerAll();
   }
+}
+
+void TLabelPlacement::FollowOrder(const std::vector<int32_t>& formerPlaces) {
+  FSpare.resize(FKept.size());
+  for (size_t k = 0; k < formerPlaces.size(); ++k)
+    FSpare[k] = FKept[static_cast<size_t>(formerPlaces[k])];
+  FKept.swap(FSpare);
 }

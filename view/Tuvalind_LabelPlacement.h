@@ -15,6 +15,7 @@
 #include "I_Canvas.h"
 #include "T_Transformation3d.h"
 #include "Tuvalind_BoxGrid.h"
+#include "Tuvalind_DepthSort.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_LabelBoxes.h"
 
@@ -31,11 +32,16 @@ bool LabelBoxOnCanvas(const TRectF& box);
 
 class TLabelPlacement {
  public:
-  // Decides the labels of a frame on a canvas of width × height pixels; the
-  // elements are in the order they will be drawn (ascending depth for the
-  // camera t) and hold their label boxes (MeasureLabels).
-  void Place(const TElements& elements, const TTransformation3d& t,
-             const TTuvaPaintSettings& settings, int width, int height);
+  // Decides the labels of a frame on a canvas of width × height pixels. The
+  // elements hold their label boxes (MeasureLabels) and may lie in any order;
+  // ascending holds their depths for the camera t with their positions, in
+  // ascending order, equal depths side by side (SortDepths). Element i below
+  // is the one at position i now.
+  void Place(const TElements& elements, const std::vector<TDepthPlace>& ascending,
+             const TTransformation3d& t, const TTuvaPaintSettings& settings, int width, int height);
+  // After the elements are put in a new order (position k takes the element
+  // at formerPlaces[k]), element i below is the one at position i then.
+  void FollowOrder(const std::vector<int32_t>& formerPlaces);
 
   // Whether element i keeps its name (or, for a section, its label) and its
   // caption.
@@ -48,17 +54,13 @@ class TLabelPlacement {
 
  private:
   enum : uint8_t { kName = 1, kCaption = 2 };
-  struct TCandidate {
-    double Depth;
-    int Index;
-  };
-
   // The elements of one kind, nearest first, equal depths in a fixed order.
-  void Collect(const TElements& elements, const TTransformation3d& t, TElementType kind);
+  void Collect(const TElements& elements, const std::vector<TDepthPlace>& ascending,
+               TElementType kind);
   void Offer(const TElement& e, size_t i, TPointF p, const TTuvaPaintSettings& s);
 
   int FWidth = 0, FHeight = 0;
-  std::vector<uint8_t> FKept;
-  std::vector<TCandidate> FOrder;
+  std::vector<uint8_t> FKept, FSpare;
+  std::vector<TDepthPlace> FOrder;
   TBoxGrid FGrid;
 };

@@ -12,6 +12,8 @@
 
 #include "RecordingCanvas.h"
 #include "SwitchesOff.h"
+#include "Tuvalind_DepthSort.h"
+#include "Tuvalind_LabelBoxes.h"
 #include "Tuvalind_Paint.h"
 
 namespace {
@@ -149,6 +151,57 @@ TEST(LabelPlacement, TheSameViewKeepsTheSameLabelsInAnyElementOrder) {
   TRecordingCanvas again(400, 300);
   TuvaPaint(again, els, TMapCube3d(), cam, LabelsOnly(true));
   EXPECT_EQ(Labels(again), Labels(c));
+}
+
+// The placement needs only the depths in ascending order, not the heap
+// sort's order among equal ones: placed on the list as it stands, by the
+// depths sorted ahead of the heap sort (clean groups of equal depths) or
+// after it (equal depths that chain), it keeps the labels it keeps on the
+// depth-sorted list.
+TEST(LabelPlacement, TheDepthsAloneDecideWhichLabelsStay) {
+  const TTransformation3d t = ViewTransformation(Plan(8));
+  // Depth steps of 0.6e-12: neighbours compare equal, the ends do not.
+  const double step = 0.6e-12 / (t.TH({0, 0, 1}) - t.TH({0, 0, 0}));
+  TElements chained = Field();
+  for (size_t i = 0; i < chained.size(); ++i)
+    chained[i].Origin.H = step * static_cast<double>(i % 40);
+  const struct {
+    const char* Name;
+    TElements Elements;
+    bool SortedAhead;
+  } kCases[] = {{"equal heights in groups", Field(), true},
+                {"equal heights in a chain", chained, false}};
+  const TTuvaPaintSettings s = LabelsOnly(true);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    TElements els = c.Elements;
+    std::shuffle(els.begin(), els.end(), std::mt19937(5));
+    TRecordingCanvas canvas(400, 300);
+    MeasureLabels(canvas, els);
+    std::vector<TDepthPlace> ascending;
+    std::vector<int32_t> formerPlaces;
+    EXPECT_EQ(SortDepths(els, t, ascending), c.SortedAhead);
+    OrderDepths(ascending, formerPlaces);
+    TLabelPlacement early;
+    early.Place(els, ascending, t, s, 400, 300);
+    early.FollowOrder(formerPlaces);
+
+    TElements sorted;
+    for (int32_t from : formerPlaces) sorted.push_back(els[static_cast<size_t>(from)]);
+    std::vector<TDepthPlace> inOrder;
+    for (size_t k = 0; k < sorted.size(); ++k)
+      inOrder.push_back({t.TH(sorted[k].Origin), static_cast<int32_t>(k)});
+    TLabelPlacement late;
+    late.Place(sorted, inOrder, t, s, 400, 300);
+    size_t kept = 0;
+    for (size_t k = 0; k < sorted.size(); ++k) {
+      EXPECT_EQ(early.KeepsName(k), late.KeepsName(k)) << sorted[k].Name;
+      EXPECT_EQ(early.KeepsCaption(k), late.KeepsCaption(k)) << sorted[k].Name;
+      kept += late.KeepsName(k);
+    }
+    EXPECT_GT(kept, 10u);
+    EXPECT_LT(kept, sorted.size() / 2);
+  }
 }
 
 TEST(LabelPlacement, SectionLabelsFirstThenTheNearestStation) {

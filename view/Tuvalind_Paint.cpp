@@ -147,7 +147,17 @@ void PaintPlannedRows(TCanvas& Canvas, const TFramePlan& Plan, const TRowPlan& R
   const THeightScale heights(Bounds);
   TElementPainter painter(Canvas, t, Settings, Settings.BezPrekryvu ? &Plan.Placement : nullptr,
                           Settings.Vyskove ? &heights : nullptr);
-  for (const TPlannedElement& p : Rows.Elements) {
+  // The items lie far apart in the list: each record is fetched well before
+  // it is drawn, all of it but the texts (drawn labels fetch their own).
+  constexpr size_t kAhead = 8;
+  const size_t count = Rows.Elements.size();
+  for (size_t k = 0; k < count; ++k) {
+    if (k + kAhead < count) {
+      const char* ahead = reinterpret_cast<const char*>(
+          &Elements[static_cast<size_t>(Rows.Elements[k + kAhead].Index)]);
+      for (size_t line = 0; line < sizeof(TElement); line += 64) __builtin_prefetch(ahead + line);
+    }
+    const TPlannedElement& p = Rows.Elements[k];
     if (!RowsMeet(p.Top, p.Bottom, First, Last)) continue;
     const size_t i = static_cast<size_t>(p.Index);
     if (p.LabelPass) {

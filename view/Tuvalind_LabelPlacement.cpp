@@ -44,30 +44,33 @@ TPointF TLabelPlacement::CaptionAnchor(TPointF p, const TElement& e,
 }
 
 void TLabelPlacement::Collect(const TElements& elements, const std::vector<TDepthPlace>& ascending,
-                              TElementType kind) {
-  FOrder.clear();
+                              bool sections, bool stations) {
+  FSections.clear();
+  FStations.clear();
   for (size_t c = ascending.size(); c-- > 0;) {
     if (c >= kAhead)
       __builtin_prefetch(&elements[static_cast<size_t>(ascending[c - kAhead].Place)].ElementType);
-    if (elements[static_cast<size_t>(ascending[c].Place)].ElementType == kind)
-      FOrder.push_back(ascending[c]);
+    const TElementType kind = elements[static_cast<size_t>(ascending[c].Place)].ElementType;
+    if (sections && kind == etMainSection) FSections.push_back(ascending[c]);
+    if (stations && kind == etMainPoint) FStations.push_back(ascending[c]);
   }
   // The depth order leaves equal depths side by side but in no fixed order:
   // each run of them is put in the order of its texts and positions.
-  for (size_t start = 0; start < FOrder.size();) {
-    size_t end = start + 1;
-    while (end < FOrder.size() && CompareDepth(FOrder[end - 1].Depth, FOrder[end].Depth) == 0)
-      ++end;
-    if (end - start > 1)
-      std::sort(FOrder.begin() + static_cast<std::ptrdiff_t>(start),
-                FOrder.begin() + static_cast<std::ptrdiff_t>(end),
-                [&elements](const TDepthPlace& a, const TDepthPlace& b) {
-                  if (a.Depth != b.Depth) return a.Depth > b.Depth;
-                  return DrawnEarlier(elements[static_cast<size_t>(a.Place)],
-                                      elements[static_cast<size_t>(b.Place)]);
-                });
-    start = end;
-  }
+  for (std::vector<TDepthPlace>* order : {&FSections, &FStations})
+    for (size_t start = 0; start < order->size();) {
+      size_t end = start + 1;
+      while (end < order->size() && CompareDepth((*order)[end - 1].Depth, (*order)[end].Depth) == 0)
+        ++end;
+      if (end - start > 1)
+        std::sort(order->begin() + static_cast<std::ptrdiff_t>(start),
+                  order->begin() + static_cast<std::ptrdiff_t>(end),
+                  [&elements](const TDepthPlace& a, const TDepthPlace& b) {
+                    if (a.Depth != b.Depth) return a.Depth > b.Depth;
+                    return DrawnEarlier(elements[static_cast<size_t>(a.Place)],
+                                        elements[static_cast<size_t>(b.Place)]);
+                  });
+      start = end;
+    }
 }
 
 void TLabelPlacement::Offer(const TElement& e, size_t i, TPointF p, const TTuvaPaintSettings& s) {
@@ -91,22 +94,17 @@ void TLabelPlacement::Place(const TElements& elements, const std::vector<TDepthP
   FWidth = width;
   FHeight = height;
   FGrid.Reset(width, height);
-  const auto offerAll = [&] {
-    for (size_t c = 0; c < FOrder.size(); ++c) {
-      if (c + kAhead < FOrder.size())
-        Prefetch(elements[static_cast<size_t>(FOrder[c + kAhead].Place)]);
-      const size_t i = static_cast<size_t>(FOrder[c].Place);
+  const auto offerAll = [&](const std::vector<TDepthPlace>& order) {
+    for (size_t c = 0; c < order.size(); ++c) {
+      if (c + kAhead < order.size())
+        Prefetch(elements[static_cast<size_t>(order[c + kAhead].Place)]);
+      const size_t i = static_cast<size_t>(order[c].Place);
       Offer(elements[i], i, ToScreen(t, elements[i].Origin, width, height), settings);
     }
   };
-  if (settings.Oblasti) {
-    Collect(elements, ascending, etMainSection);
-    offerAll();
-  }
-  if (settings.JmenaBodu || settings.PopiskyBodu) {
-    Collect(elements, ascending, etMainPoint);
-    offerAll();
-  }
+  Collect(elements, ascending, settings.Oblasti, settings.JmenaBodu || settings.PopiskyBodu);
+  offerAll(FSections);
+  offerAll(FStations);
 }
 
 void TLabelPlacement::FollowOrder(const std::vector<int32_t>& formerPlaces) {

@@ -54,13 +54,14 @@ class TLabelPlacement {
 
  private:
   enum : uint8_t { kName = 1, kCaption = 2 };
-  // The elements of one kind, nearest first, equal depths in a fixed order.
-  void Collect(const TElements& elements, const std::vector<TDepthPlace>& ascending,
-               TElementType kind);
+  // The sections and the stations whose labels are offered, each nearest
+  // first, equal depths in a fixed order.
+  void Collect(const TElements& elements, const std::vector<TDepthPlace>& ascending, bool sections,
+               bool stations);
   void Offer(const TElement& e, size_t i, TPointF p, const TTuvaPaintSettings& s);
 
   int FWidth = 0, FHeight = 0;
   std::vector<uint8_t> FKept, FSpare;
-  std::vector<TDepthPlace> FOrder;
+  std::vector<TDepthPlace> FSections, FStations;
   TBoxGrid FGrid;
 };

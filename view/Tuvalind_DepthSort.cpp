@@ -149,12 +149,6 @@ void RankHeapSort(int32_t* key, int32_t* order, int count) {
 
 }  // namespace
 
-int CompareDepth(double a, double b) {
-  const double tol = std::fmax(1e-12, 1e-12 * std::fmin(std::fabs(a), std::fabs(b)));
-  if (std::fabs(a - b) <= tol) return 0;
-  return a < b ? -1 : 1;
-}
-
 void DepthOrder(const TElements& Elements, const TTransformation3d& T,
                 std::vector<int32_t>& FormerPlaces) {
   std::vector<TDepthPlace>& ascending = Scratch().Ascending;

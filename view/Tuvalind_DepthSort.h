@@ -2,17 +2,26 @@
 // exactly in the order the library's heap sort leaves them, ties included.
 #pragma once
 
-#include "T_Transformation3d.h"
-#include "Tuvalind_File.h"
-
-// The depth comparison of two elements' depths: 0 within a relative 1e-12
-// (at least 1e-12 absolute), else -1 or 1.
-int CompareDepth(double a, double b);
-
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "T_BandWorkers.h"
+#include "T_Transformation3d.h"
+#include "Tuvalind_File.h"
+
+// The depth comparison of two elements' depths: 0 within a relative 1e-12
+// (at least 1e-12 absolute), else -1 or 1. The sorts call it hundreds of
+// thousands of times a frame, so it is written out without the library's
+// fmin and fmax, which are not inlined (where those would pass over a value
+// that is not a number, the difference is not a number either).
+inline int CompareDepth(double a, double b) {
+  const double fa = std::fabs(a), fb = std::fabs(b);
+  const double scaled = 1e-12 * (fa < fb ? fa : fb);
+  const double tol = scaled > 1e-12 ? scaled : 1e-12;
+  if (std::fabs(a - b) <= tol) return 0;
+  return a < b ? -1 : 1;
+}
 
 // The order the library's heap sort exchanging whole records would leave the
 // elements in, ascending by the depth of their origin (T.TH of Origin), ties

@@ -38,7 +38,9 @@ struct TBounds {
 
 // Whole pixels that the float box touches; coordinates that are not numbers
 // give the whole canvas, so that nothing is left out on their account.
-TPixelBox PixelsOf(const TBounds& b, int width, int height) {
+// Inlined: a box handed back through registers and stored as a whole stalls
+// on the way (the walk over all elements calls it twice an element).
+[[gnu::always_inline]] inline TPixelBox PixelsOf(const TBounds& b, int width, int height) {
   const auto pix = [](float v) { return static_cast<int>(std::floor(std::clamp(v, -1e8f, 1e8f))); };
   if (!(std::isfinite(b.Left) && std::isfinite(b.Top) && std::isfinite(b.Right) &&
         std::isfinite(b.Bottom)))
@@ -196,7 +198,14 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   plan.Shadows.resize(settings.Prumet ? n : 0);
   const TFootprints footprints(plan.T, settings, plan.Width, plan.Height);
   const auto footprintsOf = [&](size_t first, size_t end) {
+    // The records are read one after another, yet too far apart for the
+    // processor to fetch them ahead by itself.
+    constexpr size_t kAhead = 4;
     for (size_t i = first; i < end; ++i) {
+      if (i + kAhead < end) {
+        const char* ahead = reinterpret_cast<const char*>(&elements[i + kAhead]);
+        for (size_t line = 0; line < sizeof(TElement); line += 64) __builtin_prefetch(ahead + line);
+      }
       const TElement& e = elements[i];
       TElementFootprint& out = plan.Footprints[i];
       out = {};

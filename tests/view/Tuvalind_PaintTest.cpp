@@ -264,6 +264,20 @@ TEST(DepthSort, DepthsWithinTheRelativeToleranceCountAsEqual) {
   EXPECT_EQ(CompareDepth(1e6, 1e6 + 1e-7), 0);
   EXPECT_EQ(CompareDepth(1e6, 1e6 + 1e-5), -1);
   EXPECT_EQ(CompareDepth(-5, -6), 1);
+  // Written out without fmin and fmax, it still answers as they would, also
+  // for values that are not numbers, infinities, zeros and the tiniest.
+  const auto withLibrary = [](double a, double b) {
+    const double tol = std::fmax(1e-12, 1e-12 * std::fmin(std::fabs(a), std::fabs(b)));
+    if (std::fabs(a - b) <= tol) return 0;
+    return a < b ? -1 : 1;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  const double values[] = {nan,   -nan,   inf, -inf, 0.0,       -0.0, tiny,       -tiny, 1e-12,
+                           2e-12, -3e-12, 0.5, 1,    1 + 1e-13, -1e6, 1e6 + 1e-7, 1e300, -1e300};
+  for (double a : values)
+    for (double b : values) EXPECT_EQ(CompareDepth(a, b), withLibrary(a, b)) << a << " " << b;
 }
 
 TEST(TuvaPaint, DrawsFarthestFirstAndLeavesTheCallersListSorted) {

@@ -128,10 +128,6 @@ void RankHeapSort(int32_t* key, int32_t* order, int count) {
     int b = 0;
     while (2 * b + 2 < n) {
       const int l = 2 * b + 1, r = l + 1;
-      // The keys two levels down are fetched while this level is decided:
-      // the walk waits on each level's keys, and the lower levels lie
-      // beyond the nearest cache.
-      if (8 * b + 7 < n) __builtin_prefetch(&key[8 * b + 7]);
       b = key[l] > key[r] ? l : r;
     }
     if (2 * b + 1 == n - 1) b = 2 * b + 1;

@@ -147,8 +147,8 @@ void PaintPlannedRows(TCanvas& Canvas, const TFramePlan& Plan, const TRowPlan& R
   const THeightScale heights(Bounds);
   TElementPainter painter(Canvas, t, Settings, Settings.BezPrekryvu ? &Plan.Placement : nullptr,
                           Settings.Vyskove ? &heights : nullptr);
-  // The items lie far apart in the list: each record is fetched well before
-  // it is drawn, all of it but the texts (drawn labels fetch their own).
+  // The items lie far apart in the list: each whole record is fetched well
+  // before it is drawn.
   constexpr size_t kAhead = 8;
   const size_t count = Rows.Elements.size();
   for (size_t k = 0; k < count; ++k) {

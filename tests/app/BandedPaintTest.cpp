@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <random>
 #include <string>
 
@@ -161,6 +163,29 @@ TEST_F(BandedPaintTest, BandsGiveTheSingleThreadPictureThroughATurn) {
                                    << Differing(got, expect) << " pixels differ";
       }
   }
+}
+
+// The bands paint on threads of Qt's global pool for as long as the painter
+// lives; the pool is widened by as many, so that Qt's own work on it (which
+// the caller may wait for) still finds a thread, and narrowed again after.
+TEST_F(BandedPaintTest, QtsPoolKeepsItsRoomWhileThePainterLives) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  const int before = pool->maxThreadCount();
+  pool->setMaxThreadCount(2);
+  QSemaphore done;  // outlives the painter: a task left waiting runs after it
+  {
+    TBandedPainter banded(2);
+    EXPECT_EQ(pool->maxThreadCount(), 4);
+    const TSurvey survey = DenseSurvey(100);
+    TElements elements = survey.Elements;
+    const TTuvaProjection cam = Camera(survey, kViews[1]);
+    EXPECT_FALSE(banded.Paint(kW, kH, elements, survey.Bounds, cam, DefaultPaintSettings).isNull());
+    for (int task = 0; task < 2; ++task) pool->start([&done] { done.release(); });
+    EXPECT_TRUE(done.tryAcquire(2, 10000));
+  }
+  EXPECT_EQ(pool->maxThreadCount(), 2);
+  pool->waitForDone();
+  pool->setMaxThreadCount(before);
 }
 
 TEST_F(BandedPaintTest, SwitchesAndSizesAreFollowed) {

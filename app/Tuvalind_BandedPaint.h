@@ -59,7 +59,7 @@ class TBandedPainter {
   // Qt's raster engine hands each large batch of spans drawn on a thread
   // outside its global thread pool to that pool's threads and waits for them;
   // with every core already painting a band, that costs far more than the
-  // fill (a quarter of a frame's processor time). Threads of the pool fill
+  // fill (some 30 % of a frame's processor time). Threads of the pool fill
   // their spans themselves, so the workers run on threads of the pool, which
   // is widened by as many for as long as the painter lives, leaving Qt its
   // usual room.

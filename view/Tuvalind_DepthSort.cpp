@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "R_HeapSort.h"
+#include "Tuvalind_FetchRecord.h"
 
 namespace {
 
@@ -209,11 +210,7 @@ void ApplyDepthOrder(TElements& Elements, const std::vector<int32_t>& FormerPlac
   constexpr size_t kAhead = 8;
   const auto gather = [&](size_t first, size_t end) {
     for (size_t k = first; k < end; ++k) {
-      if (k + kAhead < end) {
-        const char* ahead =
-            reinterpret_cast<const char*>(&Elements[static_cast<size_t>(FormerPlaces[k + kAhead])]);
-        for (size_t line = 0; line < sizeof(TElement); line += 64) __builtin_prefetch(ahead + line);
-      }
+      if (k + kAhead < end) FetchRecord(Elements[static_cast<size_t>(FormerPlaces[k + kAhead])]);
       spare[k] = std::move(Elements[static_cast<size_t>(FormerPlaces[k])]);
     }
   };

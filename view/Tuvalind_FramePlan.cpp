@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Tuvalind_DepthSort.h"
+#include "Tuvalind_FetchRecord.h"
 #include "Tuvalind_LabelBoxes.h"
 #include "Tuvalind_Overlays.h"
 
@@ -202,10 +203,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
     // processor to fetch them ahead by itself.
     constexpr size_t kAhead = 4;
     for (size_t i = first; i < end; ++i) {
-      if (i + kAhead < end) {
-        const char* ahead = reinterpret_cast<const char*>(&elements[i + kAhead]);
-        for (size_t line = 0; line < sizeof(TElement); line += 64) __builtin_prefetch(ahead + line);
-      }
+      if (i + kAhead < end) FetchRecord(elements[i + kAhead]);
       const TElement& e = elements[i];
       TElementFootprint& out = plan.Footprints[i];
       out = {};

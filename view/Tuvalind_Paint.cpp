@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Tuvalind_FetchRecord.h"
 #include "Tuvalind_HeightColors.h"
 #include "Tuvalind_LabelBoxes.h"
 #include "Tuvalind_LabelPlacement.h"
@@ -152,11 +153,8 @@ void PaintPlannedRows(TCanvas& Canvas, const TFramePlan& Plan, const TRowPlan& R
   constexpr size_t kAhead = 8;
   const size_t count = Rows.Elements.size();
   for (size_t k = 0; k < count; ++k) {
-    if (k + kAhead < count) {
-      const char* ahead = reinterpret_cast<const char*>(
-          &Elements[static_cast<size_t>(Rows.Elements[k + kAhead].Index)]);
-      for (size_t line = 0; line < sizeof(TElement); line += 64) __builtin_prefetch(ahead + line);
-    }
+    if (k + kAhead < count)
+      FetchRecord(Elements[static_cast<size_t>(Rows.Elements[k + kAhead].Index)]);
     const TPlannedElement& p = Rows.Elements[k];
     if (!RowsMeet(p.Top, p.Bottom, First, Last)) continue;
     const size_t i = static_cast<size_t>(p.Index);

@@ -40,8 +40,14 @@ int TBandedPainter::DefaultBands() {
   return static_cast<int>(std::clamp(cores, 1u, kMostBands));
 }
 
-void TBandedPainter::ForgetTexts() {
+void TBandedPainter::ForgetSurvey() {
   for (TBand& band : FBands) band.Canvas->ForgetTexts();
+  FPlan.Order.clear();
+}
+
+void TBandedPainter::PutInOrder(TElements& elements) {
+  if (FPlan.Order.size() == elements.size()) ApplyDepthOrder(elements, FPlan.Order);
+  FPlan.Order.clear();
 }
 
 bool TBandedPainter::Resize(int width, int height) {

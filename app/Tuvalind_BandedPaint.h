@@ -23,13 +23,23 @@ class TBandedPainter {
   static int DefaultBands();
 
   // Paints the frame into an image of width × height pixels and returns it
-  // (null when the size is empty or cannot be allocated). The elements are left
-  // in the frame's depth order, as TuvaPaint leaves them.
+  // (null when the size is empty or cannot be allocated). The records stay
+  // where they are: the painter keeps its own list of them and leaves it in
+  // the frame's depth order (Plan().Order), where TuvaPaint moves the records
+  // themselves; the next frame's sort starts from that list. Moving 240-byte
+  // records into each frame's order cost a tenth of a frame.
   const QImage& Paint(int width, int height, TElements& elements, const TMapCube3d& bounds,
                       const TTuvaProjection& projection, const TTuvaPaintSettings& settings);
 
-  // Forgets the prepared texts of every band (another survey is shown).
-  void ForgetTexts();
+  // Forgets what belonged to the survey shown: the prepared texts of every
+  // band and the list (another survey is shown; its list starts in the order
+  // of its vector).
+  void ForgetSurvey();
+  // Moves the records into the painter's list order, which then is the
+  // vector's own: before work that reorders the vector itself, such as
+  // TuvaPaint, so that it starts from the order on the screen and the
+  // painter's next frame from the order it leaves.
+  void PutInOrder(TElements& elements);
   // The canvas of the first band: it measures the labels and keeps the
   // prepared texts of the rows it paints.
   const TQtCanvas& Canvas() const { return *FBands.front().Canvas; }

@@ -140,8 +140,9 @@ void TTuvalindMainDlg::RefreshModel() {
   if (!FFile.FileName.empty()) caption += " - " + EntryNameOf(FFile.FileName);
   setWindowTitle(QString::fromStdString(caption));
   FElements.clear();
-  // The labels prepared for the previous model are of no further use.
-  FPainter->ForgetTexts();
+  // The labels prepared for the previous model, and its order, are of no
+  // further use.
+  FPainter->ForgetSurvey();
   StationTools->ModelChanged();
   FFile.Recalc();
   FElements = FFile.MakeElements();

@@ -146,14 +146,14 @@ void RankHeapSort(int32_t* key, int32_t* order, int count) {
 
 }  // namespace
 
-void DepthOrder(const TElements& Elements, const TTransformation3d& T,
+void DepthOrder(const TElementList& Elements, const TTransformation3d& T,
                 std::vector<int32_t>& FormerPlaces) {
   std::vector<TDepthPlace>& ascending = Scratch().Ascending;
   SortDepths(Elements, T, ascending);
   OrderDepths(ascending, FormerPlaces);
 }
 
-bool SortDepths(const TElements& Elements, const TTransformation3d& T,
+bool SortDepths(const TElementList& Elements, const TTransformation3d& T,
                 std::vector<TDepthPlace>& Ascending) {
   const int n = static_cast<int>(Elements.size());
   TSortScratch& s = Scratch();
@@ -161,8 +161,8 @@ bool SortDepths(const TElements& Elements, const TTransformation3d& T,
   // Each record's depth key lies in a line of its own, far from the next.
   constexpr int kAhead = 8;
   for (int i = 0; i < n; ++i) {
-    if (i + kAhead < n) __builtin_prefetch(&Elements[i + kAhead].Origin);
-    s.Pairs[i] = {T.TH(Elements[i].Origin), i};
+    if (i + kAhead < n) __builtin_prefetch(&Elements[static_cast<size_t>(i + kAhead)].Origin);
+    s.Pairs[i] = {T.TH(Elements[static_cast<size_t>(i)].Origin), i};
   }
   if (n < 2) {
     Ascending = s.Pairs;
@@ -196,9 +196,8 @@ void OrderDepths(std::vector<TDepthPlace>& Ascending, std::vector<int32_t>& Form
 
 // The records are gathered in order into a spare list, whose buffer then
 // changes place with the list's: the new order lies close to the old one, so
-// the reads stay near one another, and the gathering splits into parts.
-void ApplyDepthOrder(TElements& Elements, const std::vector<int32_t>& FormerPlaces,
-                     TBandWorkers* Workers) {
+// the reads stay near one another.
+void ApplyDepthOrder(TElements& Elements, const std::vector<int32_t>& FormerPlaces) {
   const size_t n = Elements.size();
   bool same = true;
   for (size_t k = 0; k < n && same; ++k) same = FormerPlaces[k] == static_cast<int32_t>(k);
@@ -208,20 +207,9 @@ void ApplyDepthOrder(TElements& Elements, const std::vector<int32_t>& FormerPlac
   // A turn of the camera scatters the records to be gathered: each is
   // fetched well before it is moved.
   constexpr size_t kAhead = 8;
-  const auto gather = [&](size_t first, size_t end) {
-    for (size_t k = first; k < end; ++k) {
-      if (k + kAhead < end) FetchRecord(Elements[static_cast<size_t>(FormerPlaces[k + kAhead])]);
-      spare[k] = std::move(Elements[static_cast<size_t>(FormerPlaces[k])]);
-    }
-  };
-  if (Workers) {
-    const size_t parts = static_cast<size_t>(Workers->Parts());
-    Workers->Run([&](int k) {
-      const size_t i = static_cast<size_t>(k);
-      gather(n * i / parts, n * (i + 1) / parts);
-    });
-  } else {
-    gather(0, n);
+  for (size_t k = 0; k < n; ++k) {
+    if (k + kAhead < n) FetchRecord(Elements[static_cast<size_t>(FormerPlaces[k + kAhead])]);
+    spare[k] = std::move(Elements[static_cast<size_t>(FormerPlaces[k])]);
   }
   Elements.swap(spare);
 }

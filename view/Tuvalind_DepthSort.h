@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "T_BandWorkers.h"
 #include "T_Transformation3d.h"
+#include "Tuvalind_ElementList.h"
 #include "Tuvalind_File.h"
 
 // The depth comparison of two elements' depths: 0 within a relative 1e-12
@@ -27,7 +27,7 @@ inline int CompareDepth(double a, double b) {
 // elements in, ascending by the depth of their origin (T.TH of Origin), ties
 // included: for each position, the position its element holds now. The list
 // is not changed.
-void DepthOrder(const TElements& Elements, const TTransformation3d& T,
+void DepthOrder(const TElementList& Elements, const TTransformation3d& T,
                 std::vector<int32_t>& FormerPlaces);
 
 // An element's depth and its position in the list.
@@ -44,7 +44,7 @@ struct TDepthPlace {
 // Ascending unsorted, when an order whose equal depths lie side by side is
 // not known before the heap sort (the depths that compare equal do not fall
 // into clean groups, or one is not a number).
-bool SortDepths(const TElements& Elements, const TTransformation3d& T,
+bool SortDepths(const TElementList& Elements, const TTransformation3d& T,
                 std::vector<TDepthPlace>& Ascending);
 // Then FormerPlaces as DepthOrder gives them; when SortDepths returned false,
 // Ascending is put in that order. Ascending may be read elsewhere meanwhile
@@ -52,9 +52,8 @@ bool SortDepths(const TElements& Elements, const TTransformation3d& T,
 void OrderDepths(std::vector<TDepthPlace>& Ascending, std::vector<int32_t>& FormerPlaces);
 
 // Moves each element once into that order: position k takes the element at
-// FormerPlaces[k]. With workers, the moves are split among them.
-void ApplyDepthOrder(TElements& Elements, const std::vector<int32_t>& FormerPlaces,
-                     TBandWorkers* Workers = nullptr);
+// FormerPlaces[k].
+void ApplyDepthOrder(TElements& Elements, const std::vector<int32_t>& FormerPlaces);
 
 // Both: the elements put in their depth order.
 void DepthSort(TElements& Elements, const TTransformation3d& T);

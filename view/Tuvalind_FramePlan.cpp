@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <numeric>
 
 #include "Tuvalind_DepthSort.h"
 #include "Tuvalind_FetchRecord.h"
@@ -188,10 +189,18 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   if (settings.JmenaBodu || settings.PopiskyBodu || settings.Oblasti)
     MeasureLabels(canvas, elements);
 
-  // Where each element draws does not depend on its place in the list: the
-  // footprints and shadow segments are worked out in the list's present order
-  // while the depth order is found, on the other workers when there are any.
+  // The list as the last frame left it.
   const size_t n = elements.size();
+  if (plan.Order.size() != n) {
+    plan.Order.resize(n);
+    std::iota(plan.Order.begin(), plan.Order.end(), 0);
+  }
+  plan.FormerOrder.swap(plan.Order);
+  const TElementList list(elements, plan.FormerOrder.data());
+
+  // Where each element draws does not depend on its place in the list: the
+  // footprints and shadow segments are worked out record by record while the
+  // depth order is found, on the other workers when there are any.
   const double h0 = FloorPlaneHeight(bounds);
   const bool opaqueBoxes =
       (settings.Background >> 24) == 0xFF && canvas.State().FillKind == TBrushKind::Solid;
@@ -223,7 +232,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   // unless its order is needed to find them; they are drawn after all
   // elements, nearest last.
   const auto place = [&] {
-    plan.Placement.Place(elements, plan.Ascending, plan.T, settings, plan.Width, plan.Height);
+    plan.Placement.Place(list, plan.Ascending, plan.T, settings, plan.Width, plan.Height);
   };
   if (workers && workers->Parts() > 1) {
     const size_t helpers = static_cast<size_t>(workers->Parts() - 1);
@@ -234,7 +243,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
     };
     workers->Run([&](int k) {
       if (k == 0) {
-        const bool early = SortDepths(elements, plan.T, plan.Ascending);
+        const bool early = SortDepths(list, plan.T, plan.Ascending);
         if (early) ascendingKnown();
         OrderDepths(plan.Ascending, plan.FormerPlaces);
         if (!early) ascendingKnown();
@@ -247,18 +256,21 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
       place();
     });
   } else {
-    SortDepths(elements, plan.T, plan.Ascending);
+    SortDepths(list, plan.T, plan.Ascending);
     OrderDepths(plan.Ascending, plan.FormerPlaces);
     footprintsOf(0, n);
     if (settings.BezPrekryvu) place();
   }
-  ApplyDepthOrder(elements, plan.FormerPlaces, workers);
+  plan.Order.resize(n);
+  for (size_t k = 0; k < n; ++k)
+    plan.Order[k] = plan.FormerOrder[static_cast<size_t>(plan.FormerPlaces[k])];
   if (!settings.BezPrekryvu) return;
   plan.Placement.FollowOrder(plan.FormerPlaces);
   for (size_t k = n; k-- > 0;) {
     if (!plan.Placement.KeepsName(k) && !plan.Placement.KeepsCaption(k)) continue;
     TFootprint f;
-    if (!footprints.LabelsOf(elements[k], k, plan.Placement, f)) continue;
+    if (!footprints.LabelsOf(elements[static_cast<size_t>(plan.Order[k])], k, plan.Placement, f))
+      continue;
     TLabelItem item{static_cast<int32_t>(k), {}};
     item.Footprint.Box = PixelsOf(f.Area, plan.Width, plan.Height);
     item.Footprint.Work = static_cast<float>(f.LabelCount) * kLabelWork;
@@ -287,14 +299,14 @@ void PlanRows(const TFramePlan& plan, int first, int last, TRowPlan& rows) {
     for (int32_t c = 0; c < f.CoverCount; ++c) rows.Mask.Cover(inRows(f.Covers[c]));
   };
   for (const TLabelItem& item : plan.Labels) offer(item.Index, item.Footprint, true);
-  // The footprints lie in the order before the sort, which a turn of the
-  // camera scatters: each is fetched well before it is needed.
+  // The footprints lie in the records' order, far from the depth order: each
+  // is fetched well before it is needed.
   constexpr size_t kAhead = 16;
-  const size_t n = plan.FormerPlaces.size();
+  const size_t n = plan.Order.size();
   for (size_t k = n; k-- > 0;) {
     if (k >= kAhead)
-      __builtin_prefetch(&plan.Footprints[static_cast<size_t>(plan.FormerPlaces[k - kAhead])]);
-    const TElementFootprint& f = plan.Footprints[static_cast<size_t>(plan.FormerPlaces[k])];
+      __builtin_prefetch(&plan.Footprints[static_cast<size_t>(plan.Order[k - kAhead])]);
+    const TElementFootprint& f = plan.Footprints[static_cast<size_t>(plan.Order[k])];
     if (!f.Box.Empty()) offer(static_cast<int32_t>(k), f, false);
   }
   std::reverse(rows.Elements.begin(), rows.Elements.end());
@@ -303,13 +315,17 @@ void PlanRows(const TFramePlan& plan, int first, int last, TRowPlan& rows) {
   if (plan.FloorFirst) {
     // Drawn before the elements, the shadow walks the list in the order the
     // last frame left, and every label box is drawn over it.
-    for (const TFloorSegment& s : plan.Shadows)
+    for (size_t k = 0; k < n; ++k) {
+      if (k + kAhead < n)
+        __builtin_prefetch(&plan.Shadows[static_cast<size_t>(plan.FormerOrder[k + kAhead])]);
+      const TFloorSegment& s = plan.Shadows[static_cast<size_t>(plan.FormerOrder[k])];
       if (!rows.Mask.Covered(inRows(s.Box))) rows.Floor.push_back(s);
+    }
   } else {
     for (size_t k = 0; k < n; ++k) {
       if (k + kAhead < n)
-        __builtin_prefetch(&plan.Shadows[static_cast<size_t>(plan.FormerPlaces[k + kAhead])]);
-      const TFloorSegment& s = plan.Shadows[static_cast<size_t>(plan.FormerPlaces[k])];
+        __builtin_prefetch(&plan.Shadows[static_cast<size_t>(plan.Order[k + kAhead])]);
+      const TFloorSegment& s = plan.Shadows[static_cast<size_t>(plan.Order[k])];
       if (!inRows(s.Box).Empty()) rows.Floor.push_back(s);
     }
   }

@@ -16,6 +16,7 @@
 #include "T_Transformation3d.h"
 #include "Tuvalind_CoverMask.h"
 #include "Tuvalind_DepthSort.h"
+#include "Tuvalind_ElementList.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_LabelPlacement.h"
 
@@ -28,7 +29,7 @@ inline constexpr float kLabelInk = 4;
 inline constexpr float kLabelWork = 5, kWallWork = 2, kCrossWork = 0.2f, kLineWork = 1;
 
 struct TPlannedElement {
-  int32_t Index;        // into the sorted element list
+  int32_t Index;        // position in the frame's depth order
   int32_t Top, Bottom;  // canvas rows it may touch, both included
   bool LabelPass;       // only its kept labels, drawn after all elements
   float Work;           // the rough cost of its drawing calls
@@ -51,7 +52,7 @@ struct TElementFootprint {
 // A label pass item: an element whose labels the placement kept, where they
 // draw.
 struct TLabelItem {
-  int32_t Index;  // into the sorted element list
+  int32_t Index;  // position in the frame's depth order
   TElementFootprint Footprint;
 };
 
@@ -61,12 +62,22 @@ struct TFramePlan {
   bool FloorFirst = false;         // the shadow is drawn before the elements
   TLabelPlacement Placement;       // the labels kept, when they must not overlap
   std::vector<TLabelItem> Labels;  // the kept labels' items, nearest first
-  // Each element's footprint and shadow segment by its place before the sort
-  // (no shadows when none is drawn), and those places by sorted position.
+  // Each element's footprint and shadow segment by where its record lies in
+  // the vector (no shadows when none is drawn).
   std::vector<TElementFootprint> Footprints;
   std::vector<TFloorSegment> Shadows;
+  // The list of elements, as the frame found it (FormerOrder) and as it
+  // leaves it, in depth order (Order): where the record at each position
+  // lies in the vector. The records are not moved. A plan kept from frame to
+  // frame keeps its list; a list of another length, or an empty one, starts
+  // in the vector's own order.
+  std::vector<int32_t> Order, FormerOrder;
+  // Position k of Order was position FormerPlaces[k] of FormerOrder.
   std::vector<int32_t> FormerPlaces;
   std::vector<TDepthPlace> Ascending;  // the depths by ascending depth
+
+  // The elements in the frame's depth order.
+  TElementList List(const TElements& records) const { return {records, Order.data()}; }
 };
 
 // What the canvas rows First..Last of a planned frame draw.
@@ -76,10 +87,10 @@ struct TRowPlan {
   TCoverMask Mask;                        // scratch, kept for its memory
 };
 
-// Measures the labels where needed (MeasureLabels), sorts the elements by
-// depth (as DepthSort), places the labels that must not overlap and works out
-// where each element draws, for the canvas's size. With workers, the work is
-// shared among them.
+// Measures the labels where needed (MeasureLabels), puts the plan's list of
+// the elements in depth order (as DepthSort would the vector), places the
+// labels that must not overlap and works out where each element draws, for
+// the canvas's size. With workers, the work is shared among them.
 void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMapCube3d& bounds,
                const TTuvaProjection& projection, const TTuvaPaintSettings& settings,
                TBandWorkers* workers = nullptr);

@@ -43,8 +43,9 @@ TPointF TLabelPlacement::CaptionAnchor(TPointF p, const TElement& e,
   return {p.X, p.Y + e.NameBox.Height};
 }
 
-void TLabelPlacement::Collect(const TElements& elements, const std::vector<TDepthPlace>& ascending,
-                              bool sections, bool stations) {
+void TLabelPlacement::Collect(const TElementList& elements,
+                              const std::vector<TDepthPlace>& ascending, bool sections,
+                              bool stations) {
   FSections.clear();
   FStations.clear();
   for (size_t c = ascending.size(); c-- > 0;) {
@@ -87,7 +88,7 @@ void TLabelPlacement::Offer(const TElement& e, size_t i, TPointF p, const TTuvaP
   if (s.PopiskyBodu && take(CaptionAnchor(p, e, s), e.Text, e.TextBox)) FKept[i] |= kCaption;
 }
 
-void TLabelPlacement::Place(const TElements& elements, const std::vector<TDepthPlace>& ascending,
+void TLabelPlacement::Place(const TElementList& elements, const std::vector<TDepthPlace>& ascending,
                             const TTransformation3d& t, const TTuvaPaintSettings& settings,
                             int width, int height) {
   FKept.assign(elements.size(), 0);

@@ -16,6 +16,7 @@
 #include "T_Transformation3d.h"
 #include "Tuvalind_BoxGrid.h"
 #include "Tuvalind_DepthSort.h"
+#include "Tuvalind_ElementList.h"
 #include "Tuvalind_File.h"
 #include "Tuvalind_LabelBoxes.h"
 
@@ -37,7 +38,7 @@ class TLabelPlacement {
   // ascending holds their depths for the camera t with their positions, in
   // ascending order, equal depths side by side (SortDepths). Element i below
   // is the one at position i now.
-  void Place(const TElements& elements, const std::vector<TDepthPlace>& ascending,
+  void Place(const TElementList& elements, const std::vector<TDepthPlace>& ascending,
              const TTransformation3d& t, const TTuvaPaintSettings& settings, int width, int height);
   // After the elements are put in a new order (position k takes the element
   // at formerPlaces[k]), element i below is the one at position i then.
@@ -56,8 +57,8 @@ class TLabelPlacement {
   enum : uint8_t { kName = 1, kCaption = 2 };
   // The sections and the stations whose labels are offered, each nearest
   // first, equal depths in a fixed order.
-  void Collect(const TElements& elements, const std::vector<TDepthPlace>& ascending, bool sections,
-               bool stations);
+  void Collect(const TElementList& elements, const std::vector<TDepthPlace>& ascending,
+               bool sections, bool stations);
   void Offer(const TElement& e, size_t i, TPointF p, const TTuvaPaintSettings& s);
 
   int FWidth = 0, FHeight = 0;

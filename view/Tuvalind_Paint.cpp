@@ -151,17 +151,17 @@ void PaintPlannedRows(TCanvas& Canvas, const TFramePlan& Plan, const TRowPlan& R
   // The items lie far apart in the list: each whole record is fetched well
   // before it is drawn.
   constexpr size_t kAhead = 8;
+  const TElementList list = Plan.List(Elements);
   const size_t count = Rows.Elements.size();
   for (size_t k = 0; k < count; ++k) {
-    if (k + kAhead < count)
-      FetchRecord(Elements[static_cast<size_t>(Rows.Elements[k + kAhead].Index)]);
+    if (k + kAhead < count) FetchRecord(list[static_cast<size_t>(Rows.Elements[k + kAhead].Index)]);
     const TPlannedElement& p = Rows.Elements[k];
     if (!RowsMeet(p.Top, p.Bottom, First, Last)) continue;
     const size_t i = static_cast<size_t>(p.Index);
     if (p.LabelPass) {
-      painter.Labels(Elements[i], i);
+      painter.Labels(list[i], i);
     } else {
-      painter.Draw(Elements[i], i);
+      painter.Draw(list[i], i);
     }
   }
 
@@ -179,8 +179,10 @@ bool TuvaPaint(TCanvas& Canvas, TElements& Elements, const TMapCube3d& Bounds,
   // Kept between frames for its memory.
   static thread_local TFramePlan plan;
   static thread_local TRowPlan rows;
+  plan.Order.clear();  // the list is the vector as it stands
   PlanFrame(plan, Canvas, Elements, Bounds, Projection, Settings);
   PlanRows(plan, 0, plan.Height - 1, rows);
   PaintPlannedRows(Canvas, plan, rows, Elements, Bounds, Projection, Settings, 0, plan.Height - 1);
+  ApplyDepthOrder(Elements, plan.Order);
   return true;
 }

@@ -10,6 +10,8 @@
 #include <QThreadPool>
 #include <random>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "Tuvalind_FreshView.h"
 #include "Tuvalind_Overlays.h"
@@ -114,6 +116,15 @@ QImage SingleThread(TElements elements, const TMapCube3d& bounds, const TTuvaPro
   return image;
 }
 
+// The records in the order of a list: where the record at each position
+// lies (no list: the vector's own order).
+TElements Listed(const TElements& records, const std::vector<int32_t>& order) {
+  if (order.empty()) return records;
+  TElements listed;
+  for (int32_t r : order) listed.push_back(records[static_cast<size_t>(r)]);
+  return listed;
+}
+
 // The number of pixels that differ, for the failure message.
 int Differing(const QImage& a, const QImage& b) {
   int n = 0;
@@ -135,7 +146,9 @@ TEST_F(BandedPaintTest, BandsGiveTheSingleThreadPictureAtEveryAngle) {
     for (const TView& v : kViews)
       for (const TTuvaPaintSettings& s : SettingsToTry()) {
         const TTuvaProjection cam = Camera(survey, v);
-        const QImage expect = SingleThread(elements, survey.Bounds, cam, s);
+        // From the list the painter left, as the single-thread painter's.
+        const QImage expect =
+            SingleThread(Listed(elements, banded.Plan().Order), survey.Bounds, cam, s);
         const QImage& got = banded.Paint(kW, kH, elements, survey.Bounds, cam, s);
         ASSERT_FALSE(got.isNull());
         EXPECT_TRUE(got == expect) << bands << " bands, Hor " << v.Hor << " Vert " << v.Vert
@@ -156,13 +169,52 @@ TEST_F(BandedPaintTest, BandsGiveTheSingleThreadPictureThroughATurn) {
     for (double vert : {-10.0, 20.0})
       for (double hor = 5; hor < 360; hor += 45) {
         const TTuvaProjection cam = Camera(survey, {hor, vert, 1});
-        const QImage expect = SingleThread(elements, survey.Bounds, cam, DefaultPaintSettings);
+        const QImage expect = SingleThread(Listed(elements, banded.Plan().Order), survey.Bounds,
+                                           cam, DefaultPaintSettings);
         const QImage& got =
             banded.Paint(kW, kH, elements, survey.Bounds, cam, DefaultPaintSettings);
         EXPECT_TRUE(got == expect) << bands << " bands, Hor " << hor << " Vert " << vert << ": "
                                    << Differing(got, expect) << " pixels differ";
       }
   }
+}
+
+// What tells the records apart, in the order they lie.
+std::vector<std::tuple<int, std::string, std::string, double, double, double>> Keys(
+    const TElements& elements) {
+  std::vector<std::tuple<int, std::string, std::string, double, double, double>> keys;
+  for (const TElement& e : elements)
+    keys.emplace_back(e.ElementType, e.Name, e.Text, e.Origin.Y, e.Origin.X, e.Origin.H);
+  return keys;
+}
+
+// The painter leaves the records where they lie and keeps a list of them;
+// through a turn that list takes the very order the single-thread painter
+// leaves its vector in, equal depths included (a station and a section label
+// share each section's point), and on request the records move into it.
+TEST_F(BandedPaintTest, TheRecordsStayWhileTheListTakesTheSingleThreadOrder) {
+  const TSurvey survey = DenseSurvey(300);
+  TBandedPainter banded(2);
+  TElements elements = survey.Elements, chain = survey.Elements;
+  QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
+  TQtCanvas canvas(&image);
+  const auto turn = [&](double from, double to) {
+    for (double hor = from; hor < to; hor += 40) {
+      const TTuvaProjection cam = Camera(survey, {hor, 20, 1});
+      banded.Paint(kW, kH, elements, survey.Bounds, cam, DefaultPaintSettings);
+      TuvaPaint(canvas, chain, survey.Bounds, cam, DefaultPaintSettings);
+      ASSERT_EQ(Keys(Listed(elements, banded.Plan().Order)), Keys(chain)) << hor;
+    }
+  };
+  turn(0, 200);
+  EXPECT_EQ(Keys(elements), Keys(survey.Elements));
+  banded.PutInOrder(elements);
+  EXPECT_EQ(Keys(elements), Keys(chain));
+  EXPECT_TRUE(banded.Plan().Order.empty());
+  turn(200, 360);  // on from the moved records
+  // Another survey's list starts in its vector's order.
+  banded.ForgetSurvey();
+  EXPECT_TRUE(banded.Plan().Order.empty());
 }
 
 // The bands paint on threads of Qt's global pool for as long as the painter
@@ -210,9 +262,9 @@ QImage EverythingDrawn(TElements elements, const TMapCube3d& bounds, const TTuva
                        const TTuvaPaintSettings& settings) {
   QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
   TQtCanvas canvas(&image);
-  const TElements before = elements;
   TFramePlan plan;
   PlanFrame(plan, canvas, elements, bounds, cam, settings);
+  const TElements sorted = Listed(elements, plan.Order);
   TRowPlan rows;
   for (bool labelPass : {false, true}) {
     if (labelPass && !settings.BezPrekryvu) break;
@@ -220,7 +272,7 @@ QImage EverythingDrawn(TElements elements, const TMapCube3d& bounds, const TTuva
       rows.Elements.push_back({i, 0, kH - 1, labelPass, 0});
   }
   const double h0 = FloorPlaneHeight(bounds);
-  for (const TElement& e : cam.Vert >= 0 ? before : elements)
+  for (const TElement& e : cam.Vert >= 0 ? elements : sorted)
     if (e.ElementType == etMainLine || (settings.Povrch && e.ElementType == etPolyline))
       rows.Floor.push_back({ToScreen(plan.T, {e.P1.Y, e.P1.X, h0}, kW, kH),
                             ToScreen(plan.T, {e.P2.Y, e.P2.X, h0}, kW, kH),

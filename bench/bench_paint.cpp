@@ -230,8 +230,9 @@ void BM_FrameShares(benchmark::State& state) {
   TRowPlan all;
   const auto part = [&](const TTuvaPaintSettings& s, bool (*kind)(TElementType)) {
     TRowPlan rows;
+    const TElementList list = painter.Plan().List(elements);
     for (const TPlannedElement& e : all.Elements)
-      if (kind(elements[static_cast<size_t>(e.Index)].ElementType)) rows.Elements.push_back(e);
+      if (kind(list[static_cast<size_t>(e.Index)].ElementType)) rows.Elements.push_back(e);
     if (s.Prumet) rows.Floor = all.Floor;
     const double c0 = ThreadCpuMs();
     PaintPlannedRows(canvas, painter.Plan(), rows, elements, scene.Bounds, proj, s, 0, kH - 1);

@@ -94,8 +94,13 @@ int TuvaPickPoint(int Width, int Height, TPointF Position, const TTuvaFile& File
   int result = -1;
   for (size_t i = 0; i < File.MainPoints.size(); ++i) {
     const TPointF s = ToScreen(t, File.MainPoints[i].Coord, Width, Height);
-    const double dist = std::hypot(static_cast<double>(s.X) - static_cast<double>(Position.X),
-                                   static_cast<double>(s.Y) - static_cast<double>(Position.Y));
+    const double dx = static_cast<double>(s.X) - static_cast<double>(Position.X);
+    const double dy = static_cast<double>(s.Y) - static_cast<double>(Position.Y);
+    // The window asks on every tick of a turn, and nearly every station lies
+    // far from the pointer: the square, well beyond rounding, rules those out
+    // before the exact distance is taken.
+    if (dx * dx + dy * dy > best * best * (1 + 1e-9)) continue;
+    const double dist = std::hypot(dx, dy);
     if (dist < best) {
       best = dist;
       result = static_cast<int>(i);

@@ -186,8 +186,12 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   plan.Height = canvas.Height();
   plan.Labels.clear();
   plan.FloorFirst = projection.Vert >= 0;
-  if (settings.JmenaBodu || settings.PopiskyBodu || settings.Oblasti)
-    MeasureLabels(canvas, elements);
+  // The labels are measured once a model and font (MeasureLabels): whether
+  // each record holds its boxes is seen on the walk that works out where it
+  // draws, which reads the record anyway.
+  const bool labels = settings.JmenaBodu || settings.PopiskyBodu || settings.Oblasti;
+  const uint64_t textKey = canvas.TextKey();
+  std::atomic<bool> unmeasured = false;
 
   // The list as the last frame left it.
   const size_t n = elements.size();
@@ -214,6 +218,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
     for (size_t i = first; i < end; ++i) {
       if (i + kAhead < end) FetchRecord(elements[i + kAhead]);
       const TElement& e = elements[i];
+      if (labels && e.LabelKey != textKey) unmeasured.store(true, std::memory_order_relaxed);
       TElementFootprint& out = plan.Footprints[i];
       out = {};
       TFootprint f;
@@ -258,6 +263,13 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   } else {
     SortDepths(list, plan.T, plan.Ascending);
     OrderDepths(plan.Ascending, plan.FormerPlaces);
+    footprintsOf(0, n);
+    if (settings.BezPrekryvu) place();
+  }
+  // A model or font not seen before: the labels are measured, and what
+  // depends on their boxes is worked out again.
+  if (unmeasured.load(std::memory_order_relaxed)) {
+    MeasureLabels(canvas, elements);
     footprintsOf(0, n);
     if (settings.BezPrekryvu) place();
   }

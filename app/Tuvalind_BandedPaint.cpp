@@ -131,13 +131,12 @@ size_t TBandedPainter::DrawnShadows() const {
   return n;
 }
 
-const QImage& TBandedPainter::Paint(int width, int height, TElements& elements,
-                                    const TMapCube3d& bounds, const TTuvaProjection& projection,
-                                    const TTuvaPaintSettings& settings) {
-  QImage& picture = FBands.front().Image;
+bool TBandedPainter::Render(int width, int height, TElements& elements, const TMapCube3d& bounds,
+                            const TTuvaProjection& projection, const TTuvaPaintSettings& settings) {
+  FComposed = false;
   if (width < 1 || height < 1 || !Resize(width, height)) {
-    picture = QImage();
-    return picture;
+    FBands.front().Image = QImage();
+    return false;
   }
   PlanFrame(FPlan, *FBands.front().Canvas, elements, bounds, projection, settings, &FPlanWorkers);
   SplitRows();
@@ -154,11 +153,33 @@ const QImage& TBandedPainter::Paint(int width, int height, TElements& elements,
     band.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   });
   CountRowWork();
+  return true;
+}
+
+const QImage& TBandedPainter::Picture() {
+  QImage& picture = FBands.front().Image;
+  if (FComposed || picture.isNull()) return picture;
   const size_t rowBytes = static_cast<size_t>(picture.bytesPerLine());
   for (size_t k = 1; k < FBands.size(); ++k) {
     const TBand& band = FBands[k];
     for (int y = band.First; y <= band.Last; ++y)
       std::memcpy(picture.scanLine(y), band.Image.constScanLine(y), rowBytes);
   }
+  FComposed = true;
   return picture;
+}
+
+void TBandedPainter::Show(QPainter& painter) const {
+  for (const TBand& band : FBands) {
+    if (band.Image.isNull() || band.First > band.Last) continue;
+    const QRect rows(0, band.First, band.Image.width(), band.Last - band.First + 1);
+    painter.drawImage(rows, band.Image, rows);
+  }
+}
+
+const QImage& TBandedPainter::Paint(int width, int height, TElements& elements,
+                                    const TMapCube3d& bounds, const TTuvaProjection& projection,
+                                    const TTuvaPaintSettings& settings) {
+  Render(width, height, elements, bounds, projection, settings);
+  return Picture();
 }

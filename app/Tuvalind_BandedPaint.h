@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,15 @@ class TBandedPainter {
   // records into each frame's order cost a tenth of a frame.
   const QImage& Paint(int width, int height, TElements& elements, const TMapCube3d& bounds,
                       const TTuvaProjection& projection, const TTuvaPaintSettings& settings);
+  // Paint in two steps: the frame painted in the bands' images (false when
+  // there is no picture), then put together into one image.
+  bool Render(int width, int height, TElements& elements, const TMapCube3d& bounds,
+              const TTuvaProjection& projection, const TTuvaPaintSettings& settings);
+  const QImage& Picture();
+  // Draws the frame Render painted at the top left of the painter's device,
+  // each band's rows from its own image: a window showing the frame needs no
+  // image put together first.
+  void Show(QPainter& painter) const;
 
   // Forgets what belonged to the survey shown: the prepared texts of every
   // band and the list (another survey is shown; its list starts in the order
@@ -64,6 +74,7 @@ class TBandedPainter {
   void CountRowWork();
 
   std::vector<TBand> FBands;
+  bool FComposed = false;  // the first band's image holds the whole picture
   TFramePlan FPlan;
   std::vector<double> FRowWork;  // the last frame's time by row
   // Qt's raster engine hands each large batch of spans drawn on a thread

@@ -194,11 +194,11 @@ const TQtCanvas& TTuvalindMainDlg::PaintCanvas() const { return FPainter->Canvas
 
 // The frame is painted into a picture on every core and the picture shown.
 void TTuvalindMainDlg::PaintBoxPaint() {
-  const QImage& frame =
-      FPainter->Paint(PaintBox->width(), PaintBox->height(), FElements, FBounds, FProj, FSettings);
-  if (frame.isNull()) return;
+  if (!FPainter->Render(PaintBox->width(), PaintBox->height(), FElements, FBounds, FProj,
+                        FSettings))
+    return;
   QPainter painter(PaintBox);
-  painter.drawImage(0, 0, frame);
+  FPainter->Show(painter);
   TQtCanvas marks(&painter);
   StationTools->Paint(marks);
 }

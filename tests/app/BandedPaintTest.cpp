@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <random>
@@ -215,6 +216,29 @@ TEST_F(BandedPaintTest, TheRecordsStayWhileTheListTakesTheSingleThreadOrder) {
   // Another survey's list starts in its vector's order.
   banded.ForgetSurvey();
   EXPECT_TRUE(banded.Plan().Order.empty());
+}
+
+// The window draws each band's rows from the band's own image; what it shows
+// is the picture put together, also after a frame of another size.
+TEST_F(BandedPaintTest, ShownBandsMakeThePicture) {
+  const TSurvey survey = DenseSurvey(300);
+  TBandedPainter banded(3);
+  TElements elements = survey.Elements;
+  const TTuvaProjection cam = Camera(survey, kViews[1]);
+  for (int height : {kH, kH / 2}) {
+    ASSERT_TRUE(banded.Render(kW, height, elements, survey.Bounds, cam, DefaultPaintSettings));
+    QImage shown(kW, height, QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::red);
+    {
+      QPainter painter(&shown);
+      banded.Show(painter);
+    }
+    const QImage& picture = banded.Picture();
+    EXPECT_TRUE(shown == picture) << height << ": " << Differing(shown, picture)
+                                  << " pixels differ";
+  }
+  EXPECT_FALSE(banded.Render(0, kH, elements, survey.Bounds, cam, DefaultPaintSettings));
+  EXPECT_TRUE(banded.Picture().isNull());
 }
 
 // The bands paint on threads of Qt's global pool for as long as the painter

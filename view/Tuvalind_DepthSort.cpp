@@ -5,6 +5,7 @@
 // into clean groups, so that it makes the very same exchanges.
 #include "Tuvalind_DepthSort.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -31,29 +32,34 @@ TSortScratch& Scratch() {
   return scratch;
 }
 
-// A finite double as an unsigned number of the same order (-0 just below +0).
-uint64_t OrderedBits(double d) {
-  const uint64_t bits = std::bit_cast<uint64_t>(d);
-  constexpr uint64_t kSign = uint64_t{1} << 63;
+// A finite double's depth as a float's bits, as an unsigned number that
+// never falls as the depth rises (-0 just below +0): rounding to a float
+// keeps the order of depths that differ enough and makes neighbours of
+// those that nearly agree.
+uint32_t OrderedFloatBits(double d) {
+  const uint32_t bits = std::bit_cast<uint32_t>(static_cast<float>(d));
+  constexpr uint32_t kSign = uint32_t{1} << 31;
   return (bits & kSign) ? ~bits : bits | kSign;
 }
 
-// Sorts finite depths ascending, equal depths by index, eleven bits a pass
-// from the lowest; passes whose digit is the same for every depth are skipped
-// (the depths of one frame share their highest bits).
+// Sorts finite depths ascending, equal depths by index: first by their
+// rounding to floats, eleven bits a pass from the lowest, passes whose digit
+// is the same for every depth skipped (the depths of one frame share their
+// highest bits); then each run of equal floats by the depths themselves,
+// keeping the order of equal ones.
 void RadixSortByDepth(std::vector<TDepthPlace>& v, std::vector<TDepthPlace>& swap) {
-  constexpr int kBits = 11, kPasses = 6, kDigits = 1 << kBits;
+  constexpr int kBits = 11, kPasses = 3, kDigits = 1 << kBits;
   static thread_local std::vector<uint32_t> counts;
   counts.assign(static_cast<size_t>(kPasses) * kDigits, 0);
   for (const TDepthPlace& p : v) {
-    const uint64_t key = OrderedBits(p.Depth);
+    const uint32_t key = OrderedFloatBits(p.Depth);
     for (int pass = 0; pass < kPasses; ++pass)
       ++counts[static_cast<size_t>(pass) * kDigits + ((key >> (pass * kBits)) & (kDigits - 1))];
   }
   swap.resize(v.size());
   for (int pass = 0; pass < kPasses; ++pass) {
     uint32_t* count = counts.data() + static_cast<size_t>(pass) * kDigits;
-    const uint64_t first = (OrderedBits(v.front().Depth) >> (pass * kBits)) & (kDigits - 1);
+    const uint32_t first = (OrderedFloatBits(v.front().Depth) >> (pass * kBits)) & (kDigits - 1);
     if (count[first] == v.size()) continue;
     uint32_t sum = 0;
     for (int d = 0; d < kDigits; ++d) {
@@ -62,8 +68,24 @@ void RadixSortByDepth(std::vector<TDepthPlace>& v, std::vector<TDepthPlace>& swa
       sum += c;
     }
     for (const TDepthPlace& p : v)
-      swap[count[(OrderedBits(p.Depth) >> (pass * kBits)) & (kDigits - 1)]++] = p;
+      swap[count[(OrderedFloatBits(p.Depth) >> (pass * kBits)) & (kDigits - 1)]++] = p;
     v.swap(swap);
+  }
+  // Runs are short, but depths beyond a float's range all round to infinity.
+  constexpr size_t kShortRun = 16;
+  const auto byDepth = [](const TDepthPlace& a, const TDepthPlace& b) { return a.Depth < b.Depth; };
+  for (size_t start = 0; start < v.size();) {
+    const uint32_t key = OrderedFloatBits(v[start].Depth);
+    size_t end = start + 1;
+    while (end < v.size() && OrderedFloatBits(v[end].Depth) == key) ++end;
+    if (end - start > kShortRun) {
+      std::stable_sort(v.begin() + static_cast<std::ptrdiff_t>(start),
+                       v.begin() + static_cast<std::ptrdiff_t>(end), byDepth);
+    } else {
+      for (size_t i = start + 1; i < end; ++i)
+        for (size_t j = i; j > start && byDepth(v[j], v[j - 1]); --j) std::swap(v[j], v[j - 1]);
+    }
+    start = end;
   }
 }
 

@@ -238,13 +238,26 @@ TEST(DepthSort, SameOrderAsWholeRecordHeapSortTiesIncluded) {
 TEST(DepthSort, ChainsOfTiesAndOddDepthsKeepTheHeapSortOrder) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  const std::vector<std::vector<double>> cases = {
+  std::vector<std::vector<double>> cases = {
       {0, 0.9e-12, 1.8e-12, 5, 0.9e-12, 0},
       {2, 1, 2, 1, 2, 1, 3, 0},
       {1, nan, 0, 2, nan, 1},
       {inf, 1, -inf, inf, 0},
       {-1e6, -1e6 - 1e-7, 1e6, 1e6 + 1e-7, 0, -0.0},
+      // Distinct depths closer than a float tells apart, with and without
+      // ties among them, and beyond a float's range.
+      {1 + 3e-9, 1 + 2e-9, 1 + 1e-9, 1, 1 - 1e-9},
+      {1 + 3e-9, 1 + 2e-9, 1, 1 + 1e-9, 1, 1 - 1e-9},
+      {3e38, -1e39, 2e39, 1e39, -3e38, 1e300, -1e300},
   };
+  // Long runs of them, either way round.
+  for (double sign : {1.0, -1.0}) {
+    std::vector<double> run;
+    for (int k = 40; k > 0; --k) run.push_back(sign * (1 + k * 1e-9));
+    cases.push_back(run);
+    run.push_back(sign * (1 + 7e-9));
+    cases.push_back(run);
+  }
   const TTransformation3d t = ViewTransformation(Plan(1));  // depth = height
   for (size_t c = 0; c < cases.size(); ++c) {
     TElements els;

@@ -256,7 +256,9 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
       }
       const size_t i = static_cast<size_t>(k - 1);
       footprintsOf(n * i / helpers, n * (i + 1) / helpers);
-      if (k != 1 || !settings.BezPrekryvu) return;
+      // Labels without their boxes would all seem to fit and crowd the
+      // placement's grid (a second and more): they are placed once measured.
+      if (k != 1 || !settings.BezPrekryvu || unmeasured.load(std::memory_order_relaxed)) return;
       sorted.wait(false, std::memory_order_acquire);
       place();
     });
@@ -264,7 +266,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
     SortDepths(list, plan.T, plan.Ascending);
     OrderDepths(plan.Ascending, plan.FormerPlaces);
     footprintsOf(0, n);
-    if (settings.BezPrekryvu) place();
+    if (settings.BezPrekryvu && !unmeasured.load(std::memory_order_relaxed)) place();
   }
   // A model or font not seen before: the labels are measured, and what
   // depends on their boxes is worked out again.

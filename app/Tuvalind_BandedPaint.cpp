@@ -71,8 +71,7 @@ constexpr double kRowWork = 1;
 // took it: which items a band draws is only found on the band's own thread,
 // and a turning view changes little from one frame to the next. The first
 // frame of a size splits the rows evenly.
-void TBandedPainter::SplitRows() {
-  const int h = FPlan.Height;
+void TBandedPainter::SplitRows(int h) {
   if (FRowWork.size() != static_cast<size_t>(h)) FRowWork.assign(static_cast<size_t>(h), 0);
   double total = 0;
   for (double w : FRowWork) total += w;
@@ -138,8 +137,13 @@ bool TBandedPainter::Render(int width, int height, TElements& elements, const TM
     FBands.front().Image = QImage();
     return false;
   }
+  SplitRows(height);
+  FPlan.Bands.resize(FBands.size());
+  for (size_t k = 0; k < FBands.size(); ++k) {
+    FPlan.Bands[k].First = FBands[k].First;
+    FPlan.Bands[k].Last = FBands[k].Last;
+  }
   PlanFrame(FPlan, *FBands.front().Canvas, elements, bounds, projection, settings, &FPlanWorkers);
-  SplitRows();
   FWorkers.Run([&](int k) {
     TBand& band = FBands[static_cast<size_t>(k)];
     band.Rows.Elements.clear();

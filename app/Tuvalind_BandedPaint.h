@@ -70,7 +70,7 @@ class TBandedPainter {
     double Seconds = 0;        // the time it took
   };
   bool Resize(int width, int height);
-  void SplitRows();
+  void SplitRows(int height);
   void CountRowWork();
 
   std::vector<TBand> FBands;

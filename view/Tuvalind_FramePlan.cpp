@@ -176,6 +176,59 @@ TFloorSegment ShadowOf(const TFramePlan& plan, const TElement& e, bool povrch, d
   return s;
 }
 
+// The part of a box in the rows first..last: what lies in other rows is not kept.
+TPixelBox InRows(TPixelBox b, int first, int last) {
+  b.Top = std::max(b.Top, first);
+  b.Bottom = std::min(b.Bottom, last);
+  return b;
+}
+
+void SetBit(std::vector<uint64_t>& bits, size_t i) { bits[i / 64] |= uint64_t{1} << (i % 64); }
+bool Bit(const std::vector<uint64_t>& bits, size_t i) { return (bits[i / 64] >> (i % 64)) & 1; }
+
+// The records whose element and shadow segment each band draws, as PlanRows
+// finds them when labels must not overlap: the elements then cover nothing,
+// so each band's cover is the boxes of the labels kept, known from the
+// placement (by the positions before the sort) well before the depth order.
+void MarkBands(TFramePlan& plan, const TElements& elements, const TFootprints& footprints,
+               bool opaqueBoxes) {
+  const size_t n = elements.size(), words = (n + 63) / 64;
+  for (TBandMarks& band : plan.Bands) {
+    band.Mask.Reset(plan.Width, plan.Height);
+    band.Elements.assign(words, 0);
+    band.Shadows.assign(plan.Shadows.empty() ? 0 : words, 0);
+  }
+  if (opaqueBoxes)
+    for (size_t i = 0; i < n; ++i) {
+      if (!plan.Placement.KeepsName(i) && !plan.Placement.KeepsCaption(i)) continue;
+      TFootprint f;
+      const TElement& e = elements[static_cast<size_t>(plan.FormerOrder[i])];
+      if (!footprints.LabelsOf(e, i, plan.Placement, f)) continue;
+      for (int c = 0; c < f.LabelCount; ++c)
+        for (TBandMarks& band : plan.Bands)
+          band.Mask.Cover(InRows(InteriorOf(f.Labels[c]), band.First, band.Last));
+    }
+  // Each box in each band's rows, not wholly under that band's cover.
+  const auto shows = [](const TBandMarks& band, const TPixelBox& box) {
+    return !box.Empty() && RowsMeet(box.Top, box.Bottom, band.First, band.Last) &&
+           !band.Mask.Covered(InRows(box, band.First, band.Last));
+  };
+  for (size_t r = 0; r < n; ++r)
+    for (TBandMarks& band : plan.Bands)
+      if (shows(band, plan.Footprints[r].Box)) SetBit(band.Elements, r);
+  if (plan.Shadows.empty()) return;
+  for (size_t r = 0; r < n; ++r) {
+    const TPixelBox& box = plan.Shadows[r].Box;
+    for (TBandMarks& band : plan.Bands) {
+      // Drawn after everything else, the shadow is covered by nothing.
+      const bool drawn = plan.FloorFirst
+                             ? shows(band, box)
+                             : !box.Empty() && RowsMeet(box.Top, box.Bottom, band.First, band.Last);
+      if (drawn) SetBit(band.Shadows, r);
+    }
+  }
+}
+
 }  // namespace
 
 void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMapCube3d& bounds,
@@ -185,6 +238,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   plan.Width = canvas.Width();
   plan.Height = canvas.Height();
   plan.Labels.clear();
+  plan.BandsMarked = false;
   plan.FloorFirst = projection.Vert >= 0;
   // The labels are measured once a model and font (MeasureLabels): whether
   // each record holds its boxes is seen on the walk that works out where it
@@ -239,6 +293,11 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   const auto place = [&] {
     plan.Placement.Place(list, plan.Ascending, plan.T, settings, plan.Width, plan.Height);
   };
+  const auto mark = [&] {
+    if (plan.Bands.empty()) return;
+    MarkBands(plan, elements, footprints, opaqueBoxes);
+    plan.BandsMarked = true;
+  };
   if (workers && workers->Parts() > 1) {
     const size_t helpers = static_cast<size_t>(workers->Parts() - 1);
     std::atomic<bool> sorted = false;
@@ -246,6 +305,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
       sorted.store(true, std::memory_order_release);
       sorted.notify_all();
     };
+    std::atomic<size_t> footprintsDone = 0;
     workers->Run([&](int k) {
       if (k == 0) {
         const bool early = SortDepths(list, plan.T, plan.Ascending);
@@ -256,24 +316,37 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
       }
       const size_t i = static_cast<size_t>(k - 1);
       footprintsOf(n * i / helpers, n * (i + 1) / helpers);
+      footprintsDone.fetch_add(1, std::memory_order_acq_rel);
+      footprintsDone.notify_all();
       // Labels without their boxes would all seem to fit and crowd the
       // placement's grid (a second and more): they are placed once measured.
       if (k != 1 || !settings.BezPrekryvu || unmeasured.load(std::memory_order_relaxed)) return;
       sorted.wait(false, std::memory_order_acquire);
       place();
+      // The bands' marks read every footprint.
+      for (size_t done = footprintsDone.load(std::memory_order_acquire); done < helpers;
+           done = footprintsDone.load(std::memory_order_acquire))
+        footprintsDone.wait(done, std::memory_order_acquire);
+      if (!unmeasured.load(std::memory_order_relaxed)) mark();
     });
   } else {
     SortDepths(list, plan.T, plan.Ascending);
     OrderDepths(plan.Ascending, plan.FormerPlaces);
     footprintsOf(0, n);
-    if (settings.BezPrekryvu && !unmeasured.load(std::memory_order_relaxed)) place();
+    if (settings.BezPrekryvu && !unmeasured.load(std::memory_order_relaxed)) {
+      place();
+      mark();
+    }
   }
   // A model or font not seen before: the labels are measured, and what
   // depends on their boxes is worked out again.
   if (unmeasured.load(std::memory_order_relaxed)) {
     MeasureLabels(canvas, elements);
     footprintsOf(0, n);
-    if (settings.BezPrekryvu) place();
+    if (settings.BezPrekryvu) {
+      place();
+      mark();
+    }
   }
   plan.Order.resize(n);
   for (size_t k = 0; k < n; ++k)
@@ -299,12 +372,7 @@ void PlanRows(const TFramePlan& plan, int first, int last, TRowPlan& rows) {
   rows.Elements.clear();
   rows.Floor.clear();
   rows.Mask.Reset(plan.Width, plan.Height);
-  // The part of a box in these rows: what lies in other rows is not kept.
-  const auto inRows = [first, last](TPixelBox b) {
-    b.Top = std::max(b.Top, first);
-    b.Bottom = std::min(b.Bottom, last);
-    return b;
-  };
+  const auto inRows = [first, last](TPixelBox b) { return InRows(b, first, last); };
   // Last drawn first: an item is left out when the boxes of the labels drawn
   // after it paint over every pixel it could touch in these rows.
   const auto offer = [&](int32_t index, const TElementFootprint& f, bool labelPass) {
@@ -313,6 +381,29 @@ void PlanRows(const TFramePlan& plan, int first, int last, TRowPlan& rows) {
     for (int32_t c = 0; c < f.CoverCount; ++c) rows.Mask.Cover(inRows(f.Covers[c]));
   };
   for (const TLabelItem& item : plan.Labels) offer(item.Index, item.Footprint, true);
+  const TBandMarks* marks = nullptr;
+  if (plan.BandsMarked)
+    for (const TBandMarks& band : plan.Bands)
+      if (band.First == first && band.Last == last) marks = &band;
+  if (marks) {
+    // The labels offered nearest first are drawn farthest first, after the
+    // elements marked.
+    const auto labels = static_cast<std::ptrdiff_t>(rows.Elements.size());
+    for (size_t k = 0; k < plan.Order.size(); ++k) {
+      const size_t r = static_cast<size_t>(plan.Order[k]);
+      if (!Bit(marks->Elements, r)) continue;
+      const TElementFootprint& f = plan.Footprints[r];
+      rows.Elements.push_back({static_cast<int32_t>(k), f.Box.Top, f.Box.Bottom, false, f.Work});
+    }
+    std::reverse(rows.Elements.begin(), rows.Elements.begin() + labels);
+    std::rotate(rows.Elements.begin(), rows.Elements.begin() + labels, rows.Elements.end());
+    if (plan.Shadows.empty()) return;
+    const std::vector<int32_t>& drawn = plan.FloorFirst ? plan.FormerOrder : plan.Order;
+    for (int32_t r : drawn)
+      if (Bit(marks->Shadows, static_cast<size_t>(r)))
+        rows.Floor.push_back(plan.Shadows[static_cast<size_t>(r)]);
+    return;
+  }
   // The footprints lie in the records' order, far from the depth order: each
   // is fetched well before it is needed.
   constexpr size_t kAhead = 16;

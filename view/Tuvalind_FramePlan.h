@@ -56,6 +56,14 @@ struct TLabelItem {
   TElementFootprint Footprint;
 };
 
+// What one band of rows draws of the elements and shadow segments, when that
+// is known before the depth order (labels that must not overlap).
+struct TBandMarks {
+  int First = 0, Last = -1;                 // the band's rows, both included
+  std::vector<uint64_t> Elements, Shadows;  // a bit a record: drawn in the band
+  TCoverMask Mask;                          // the kept labels' boxes; kept for its memory
+};
+
 struct TFramePlan {
   TTransformation3d T;
   int Width = 0, Height = 0;
@@ -75,6 +83,13 @@ struct TFramePlan {
   // Position k of Order was position FormerPlaces[k] of FormerOrder.
   std::vector<int32_t> FormerPlaces;
   std::vector<TDepthPlace> Ascending;  // the depths by ascending depth
+  // The bands of rows the frame is painted in, set before PlanFrame (none:
+  // PlanRows works each band out alone). When labels must not overlap, only
+  // the boxes of the labels kept cover anything, and whether an element or
+  // a shadow segment shows in a band no longer depends on the depth order:
+  // the plan then marks each band's ahead, beside the sort (BandsMarked).
+  std::vector<TBandMarks> Bands;
+  bool BandsMarked = false;
 
   // The elements in the frame's depth order.
   TElementList List(const TElements& records) const { return {records, Order.data()}; }

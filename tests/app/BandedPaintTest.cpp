@@ -330,6 +330,56 @@ TEST_F(BandedPaintTest, LeftOutElementsChangeNoPixel) {
     }
 }
 
+// With labels that must not overlap, a plan told its bands marks what each
+// draws beside the sort; the bands then find exactly the items they would
+// find alone, those hidden under the kept labels' boxes left out alike.
+TEST_F(BandedPaintTest, MarkedBandsFindTheItemsTheyWouldFindAlone) {
+  const TSurvey survey = DenseSurvey(700);
+  TTuvaPaintSettings s = DefaultPaintSettings;
+  s.BezPrekryvu = true;
+  QImage probe(kW, kH, QImage::Format_ARGB32_Premultiplied);
+  TQtCanvas canvas(&probe);
+  size_t hidden = 0;
+  for (const TView& v : kViews) {
+    const TTuvaProjection cam = Camera(survey, v);
+    TElements elements = survey.Elements;
+    TFramePlan alone, marked;
+    marked.Bands.resize(3);
+    const int cuts[] = {-1, kH / 3, kH / 2, kH - 1};
+    for (size_t b = 0; b < 3; ++b) {
+      marked.Bands[b].First = cuts[b] + 1;
+      marked.Bands[b].Last = cuts[b + 1];
+    }
+    PlanFrame(alone, canvas, elements, survey.Bounds, cam, s);
+    PlanFrame(marked, canvas, elements, survey.Bounds, cam, s);
+    ASSERT_TRUE(marked.BandsMarked);
+    ASSERT_FALSE(alone.BandsMarked);
+    for (const TBandMarks& band : marked.Bands) {
+      TRowPlan a, m;
+      PlanRows(alone, band.First, band.Last, a);
+      PlanRows(marked, band.First, band.Last, m);
+      ASSERT_EQ(a.Elements.size(), m.Elements.size()) << v.Hor << " rows " << band.First;
+      for (size_t i = 0; i < a.Elements.size(); ++i) {
+        EXPECT_EQ(a.Elements[i].Index, m.Elements[i].Index) << v.Hor << " at " << i;
+        EXPECT_EQ(a.Elements[i].LabelPass, m.Elements[i].LabelPass) << v.Hor << " at " << i;
+      }
+      ASSERT_EQ(a.Floor.size(), m.Floor.size()) << v.Hor << " rows " << band.First;
+      for (size_t i = 0; i < a.Floor.size(); ++i) {
+        EXPECT_EQ(a.Floor[i].A.X, m.Floor[i].A.X) << v.Hor << " at " << i;
+        EXPECT_EQ(a.Floor[i].B.Y, m.Floor[i].B.Y) << v.Hor << " at " << i;
+      }
+      // What the labels hid: elements that reach these rows yet were left out.
+      size_t reaching = 0;
+      for (const TElementFootprint& f : alone.Footprints)
+        reaching += !f.Box.Empty() && RowsMeet(f.Box.Top, f.Box.Bottom, band.First, band.Last);
+      size_t drawn = 0;
+      for (const TPlannedElement& e : a.Elements) drawn += !e.LabelPass;
+      hidden += reaching - drawn;
+    }
+  }
+  EXPECT_GT(hidden, 0u);  // else the test would prove little
+}
+
 TEST_F(BandedPaintTest, OneShotPictureKeepsNoTextsAndLooksTheSame) {
   const TSurvey survey = DenseSurvey(200);
   const TTuvaProjection cam = Camera(survey, kViews[1]);

@@ -213,12 +213,14 @@ void MarkBands(TFramePlan& plan, const TElements& elements, const TFootprints& f
     return !box.Empty() && RowsMeet(box.Top, box.Bottom, band.First, band.Last) &&
            !band.Mask.Covered(InRows(box, band.First, band.Last));
   };
-  for (size_t r = 0; r < n; ++r)
+  for (size_t r = 0; r < n; ++r) {
+    const TPixelBox box = plan.MarkBoxes[r].Wide();
     for (TBandMarks& band : plan.Bands)
-      if (shows(band, plan.Footprints[r].Box)) SetBit(band.Elements, r);
+      if (shows(band, box)) SetBit(band.Elements, r);
+  }
   if (plan.Shadows.empty()) return;
   for (size_t r = 0; r < n; ++r) {
-    const TPixelBox& box = plan.Shadows[r].Box;
+    const TPixelBox box = plan.MarkShadowBoxes[r].Wide();
     for (TBandMarks& band : plan.Bands) {
       // Drawn after everything else, the shadow is covered by nothing.
       const bool drawn = plan.FloorFirst
@@ -265,6 +267,17 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   plan.Footprints.resize(n);
   plan.Shadows.resize(settings.Prumet ? n : 0);
   const TFootprints footprints(plan.T, settings, plan.Width, plan.Height);
+  constexpr int kSmall = 32767;
+  const bool marking =
+      settings.BezPrekryvu && !plan.Bands.empty() && plan.Width <= kSmall && plan.Height <= kSmall;
+  plan.MarkBoxes.resize(marking ? n : 0);
+  plan.MarkShadowBoxes.resize(marking ? plan.Shadows.size() : 0);
+  // Boxes on the canvas are clipped to it.
+  const auto small = [](const TPixelBox& b) {
+    if (b.Empty()) return TSmallBox{};
+    return TSmallBox{static_cast<int16_t>(b.Left), static_cast<int16_t>(b.Top),
+                     static_cast<int16_t>(b.Right), static_cast<int16_t>(b.Bottom)};
+  };
   const auto footprintsOf = [&](size_t first, size_t end) {
     // The records are read one after another, yet too far apart for the
     // processor to fetch them ahead by itself.
@@ -284,6 +297,9 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
             out.Covers[out.CoverCount++] = InteriorOf(f.Labels[k]);
       }
       if (settings.Prumet) plan.Shadows[i] = ShadowOf(plan, e, settings.Povrch, h0);
+      if (!marking) continue;
+      plan.MarkBoxes[i] = small(out.Box);
+      if (settings.Prumet) plan.MarkShadowBoxes[i] = small(plan.Shadows[i].Box);
     }
   };
   // The labels that must not overlap are placed by the depths in ascending
@@ -294,7 +310,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
     plan.Placement.Place(list, plan.Ascending, plan.T, settings, plan.Width, plan.Height);
   };
   const auto mark = [&] {
-    if (plan.Bands.empty()) return;
+    if (!marking) return;
     MarkBands(plan, elements, footprints, opaqueBoxes);
     plan.BandsMarked = true;
   };

@@ -56,6 +56,12 @@ struct TLabelItem {
   TElementFootprint Footprint;
 };
 
+// A pixel box in 16-bit coordinates, on a canvas under 32 768 pixels a side.
+struct TSmallBox {
+  int16_t Left = 0, Top = 0, Right = -1, Bottom = -1;
+  TPixelBox Wide() const { return {Left, Top, Right, Bottom}; }
+};
+
 // What one band of rows draws of the elements and shadow segments, when that
 // is known before the depth order (labels that must not overlap).
 struct TBandMarks {
@@ -90,6 +96,9 @@ struct TFramePlan {
   // the plan then marks each band's ahead, beside the sort (BandsMarked).
   std::vector<TBandMarks> Bands;
   bool BandsMarked = false;
+  // The footprints' and shadow segments' boxes again by record, small, for
+  // the marks: they read every one.
+  std::vector<TSmallBox> MarkBoxes, MarkShadowBoxes;
 
   // The elements in the frame's depth order.
   TElementList List(const TElements& records) const { return {records, Order.data()}; }

@@ -271,6 +271,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   const bool marking =
       settings.BezPrekryvu && !plan.Bands.empty() && plan.Width <= kSmall && plan.Height <= kSmall;
   plan.MarkBoxes.resize(marking ? n : 0);
+  plan.Kinds.resize(settings.BezPrekryvu ? n : 0);
   plan.MarkShadowBoxes.resize(marking ? plan.Shadows.size() : 0);
   // Boxes on the canvas are clipped to it.
   const auto small = [](const TPixelBox& b) {
@@ -286,6 +287,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
       if (i + kAhead < end) FetchRecord(elements[i + kAhead]);
       const TElement& e = elements[i];
       if (labels && e.LabelKey != textKey) unmeasured.store(true, std::memory_order_relaxed);
+      if (settings.BezPrekryvu) plan.Kinds[i] = static_cast<uint8_t>(e.ElementType);
       TElementFootprint& out = plan.Footprints[i];
       out = {};
       TFootprint f;
@@ -307,7 +309,8 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   // unless its order is needed to find them; they are drawn after all
   // elements, nearest last.
   const auto place = [&] {
-    plan.Placement.Place(list, plan.Ascending, plan.T, settings, plan.Width, plan.Height);
+    plan.Placement.Place(list, plan.Ascending, plan.T, settings, plan.Width, plan.Height,
+                         plan.Kinds.data());
   };
   const auto mark = [&] {
     if (!marking) return;
@@ -334,16 +337,18 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
       footprintsOf(n * i / helpers, n * (i + 1) / helpers);
       footprintsDone.fetch_add(1, std::memory_order_acq_rel);
       footprintsDone.notify_all();
-      // Labels without their boxes would all seem to fit and crowd the
-      // placement's grid (a second and more): they are placed once measured.
-      if (k != 1 || !settings.BezPrekryvu || unmeasured.load(std::memory_order_relaxed)) return;
-      sorted.wait(false, std::memory_order_acquire);
-      place();
-      // The bands' marks read every footprint.
+      if (k != 1 || !settings.BezPrekryvu) return;
+      // The placement reads every record's type, and the bands' marks every
+      // footprint.
       for (size_t done = footprintsDone.load(std::memory_order_acquire); done < helpers;
            done = footprintsDone.load(std::memory_order_acquire))
         footprintsDone.wait(done, std::memory_order_acquire);
-      if (!unmeasured.load(std::memory_order_relaxed)) mark();
+      // Labels without their boxes would all seem to fit and crowd the
+      // placement's grid (a second and more): they are placed once measured.
+      if (unmeasured.load(std::memory_order_relaxed)) return;
+      sorted.wait(false, std::memory_order_acquire);
+      place();
+      mark();
     });
   } else {
     SortDepths(list, plan.T, plan.Ascending);

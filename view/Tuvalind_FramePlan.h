@@ -99,6 +99,9 @@ struct TFramePlan {
   // The footprints' and shadow segments' boxes again by record, small, for
   // the marks: they read every one.
   std::vector<TSmallBox> MarkBoxes, MarkShadowBoxes;
+  // Each record's element type, for the placement's search for the stations
+  // and sections.
+  std::vector<uint8_t> Kinds;
 
   // The elements in the frame's depth order.
   TElementList List(const TElements& records) const { return {records, Order.data()}; }

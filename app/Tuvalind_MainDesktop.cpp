@@ -146,6 +146,8 @@ void TTuvalindMainDlg::RefreshModel() {
   StationTools->ModelChanged();
   FFile.Recalc();
   FElements = FFile.MakeElements();
+  FStationCoords.clear();
+  for (const TMainPoint& p : FFile.MainPoints) FStationCoords.push_back(p.Coord);
   FBounds = FFile.Bounds;
   if (FProj.Center.IsNull())
     ApplyFreshView(FProj, FRotate, FZoomAni, FBounds, PaintBox->width(), PaintBox->height());
@@ -209,8 +211,13 @@ void TTuvalindMainDlg::PaintBoxPaint() {
 void TTuvalindMainDlg::Repaint() { PaintBox->update(); }
 
 void TTuvalindMainDlg::UpdateStatus() {
+  // The coordinates are taken with each model shown; until then the station
+  // records serve.
   FMouseLastInfo =
-      TuvaPickPoint(PaintBox->width(), PaintBox->height(), FMouseLastPos, FFile, FProj);
+      FStationCoords.size() == FFile.MainPoints.size()
+          ? TuvaPickPoint(PaintBox->width(), PaintBox->height(), FMouseLastPos, FStationCoords,
+                          FProj)
+          : TuvaPickPoint(PaintBox->width(), PaintBox->height(), FMouseLastPos, FFile, FProj);
   std::string text = StatusText(FProj, FSettings, FFile, FMouseLastInfo);
   if (const std::string row = StationTools->StatusRow(FMouseLastInfo); !row.empty())
     text += "\n" + row;

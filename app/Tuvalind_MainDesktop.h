@@ -120,6 +120,8 @@ class TTuvalindMainDlg : public QMainWindow {
   // The window's state.
   TTuvaFile FFile;
   TElements FElements;
+  // The stations' coordinates by index, for the station under the pointer.
+  std::vector<TMapCoordF3d> FStationCoords;
   TMapCube3d FBounds;
   TTuvaProjection FProj;
   TTuvaPaintSettings FSettings;

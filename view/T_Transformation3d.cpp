@@ -87,18 +87,21 @@ TTransformation3d ViewTransformation(const TTuvaProjection& Projection) {
 
 double MapScaleDenominator(double Zoom) { return std::nearbyint(PixelsPerMetre96Dpi / Zoom); }
 
-int TuvaPickPoint(int Width, int Height, TPointF Position, const TTuvaFile& File,
-                  const TTuvaProjection& Projection) {
+namespace {
+
+// The nearest of count points (coordAt(i) the i-th) as TuvaPickPoint finds it.
+template <typename TCoordAt>
+int PickNearest(int Width, int Height, TPointF Position, size_t count, TCoordAt coordAt,
+                const TTuvaProjection& Projection) {
   const TTransformation3d t = ViewTransformation(Projection);
   double best = 10.0;
   int result = -1;
-  for (size_t i = 0; i < File.MainPoints.size(); ++i) {
-    const TPointF s = ToScreen(t, File.MainPoints[i].Coord, Width, Height);
+  for (size_t i = 0; i < count; ++i) {
+    const TPointF s = ToScreen(t, coordAt(i), Width, Height);
     const double dx = static_cast<double>(s.X) - static_cast<double>(Position.X);
     const double dy = static_cast<double>(s.Y) - static_cast<double>(Position.Y);
-    // The window asks on every tick of a turn, and nearly every station lies
-    // far from the pointer: the square, well beyond rounding, rules those out
-    // before the exact distance is taken.
+    // Nearly every point lies far from the pointer: the square, well beyond
+    // rounding, rules those out before the exact distance is taken.
     if (dx * dx + dy * dy > best * best * (1 + 1e-9)) continue;
     const double dist = std::hypot(dx, dy);
     if (dist < best) {
@@ -107,6 +110,22 @@ int TuvaPickPoint(int Width, int Height, TPointF Position, const TTuvaFile& File
     }
   }
   return result;
+}
+
+}  // namespace
+
+int TuvaPickPoint(int Width, int Height, TPointF Position, const TTuvaFile& File,
+                  const TTuvaProjection& Projection) {
+  return PickNearest(
+      Width, Height, Position, File.MainPoints.size(),
+      [&](size_t i) -> const TMapCoordF3d& { return File.MainPoints[i].Coord; }, Projection);
+}
+
+int TuvaPickPoint(int Width, int Height, TPointF Position, const std::vector<TMapCoordF3d>& Coords,
+                  const TTuvaProjection& Projection) {
+  return PickNearest(
+      Width, Height, Position, Coords.size(),
+      [&](size_t i) -> const TMapCoordF3d& { return Coords[i]; }, Projection);
 }
 
 int TuvaPickPoint(const TCanvas& Canvas, TPointF Position, const TTuvaFile& File,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "T_Coord.h"
 #include "T_Coord3d.h"
@@ -98,4 +99,9 @@ int TuvaPickPoint(const TCanvas& Canvas, TPointF Position, const TTuvaFile& File
                   const TTuvaProjection& Projection);
 // The same for a canvas size given directly.
 int TuvaPickPoint(int Width, int Height, TPointF Position, const TTuvaFile& File,
+                  const TTuvaProjection& Projection);
+// The same over the main points' coordinates alone, by index: for a caller
+// asking on every tick of a turn, which keeps them apart from the station
+// records, four times their size.
+int TuvaPickPoint(int Width, int Height, TPointF Position, const std::vector<TMapCoordF3d>& Coords,
                   const TTuvaProjection& Projection);

@@ -173,6 +173,12 @@ TEST(Transformation3d, PickPointTakesTheNearestBelowTenPixelsLowestIndexOnTies) 
   hidden.MainPoints[0].Visible = false;
   EXPECT_EQ(TuvaPickPoint(canvas, mid, hidden, cam), 0);
   EXPECT_EQ(TuvaPickPoint(200, 100, {100, 50}, hidden, cam), 0);
+  // Over the coordinates alone, the same answers.
+  const TTuvaFile some = PointsAt({{20, 0, 0}, {0, 6, 0}, {6, 0, 0}, {2, 2, 0}, {-4, 9.5, 0}});
+  std::vector<TMapCoordF3d> coords;
+  for (const TMainPoint& p : some.MainPoints) coords.push_back(p.Coord);
+  for (TPointF at : {mid, TPointF{mid.X - 6, mid.Y}, TPointF{mid.X - 2, mid.Y + 2}, TPointF{0, 0}})
+    EXPECT_EQ(TuvaPickPoint(kW, kH, at, coords, cam), TuvaPickPoint(kW, kH, at, some, cam));
   EXPECT_EQ(TuvaPickPoint(200, 100, mid, hidden, cam), -1);
 }
 

@@ -214,7 +214,7 @@ void MarkBands(TFramePlan& plan, const TElements& elements, const TFootprints& f
            !band.Mask.Covered(InRows(box, band.First, band.Last));
   };
   for (size_t r = 0; r < n; ++r) {
-    const TPixelBox box = plan.MarkBoxes[r].Wide();
+    const TPixelBox box = plan.MarkItems[r].Box.Wide();
     for (TBandMarks& band : plan.Bands)
       if (shows(band, box)) SetBit(band.Elements, r);
   }
@@ -270,7 +270,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   constexpr int kSmall = 32767;
   const bool marking =
       settings.BezPrekryvu && !plan.Bands.empty() && plan.Width <= kSmall && plan.Height <= kSmall;
-  plan.MarkBoxes.resize(marking ? n : 0);
+  plan.MarkItems.resize(marking ? n : 0);
   plan.Kinds.resize(settings.BezPrekryvu ? n : 0);
   plan.MarkShadowBoxes.resize(marking ? plan.Shadows.size() : 0);
   // Boxes on the canvas are clipped to it.
@@ -300,7 +300,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
       }
       if (settings.Prumet) plan.Shadows[i] = ShadowOf(plan, e, settings.Povrch, h0);
       if (!marking) continue;
-      plan.MarkBoxes[i] = small(out.Box);
+      plan.MarkItems[i] = {small(out.Box), out.Work};
       if (settings.Prumet) plan.MarkShadowBoxes[i] = small(plan.Shadows[i].Box);
     }
   };
@@ -413,8 +413,8 @@ void PlanRows(const TFramePlan& plan, int first, int last, TRowPlan& rows) {
     for (size_t k = 0; k < plan.Order.size(); ++k) {
       const size_t r = static_cast<size_t>(plan.Order[k]);
       if (!Bit(marks->Elements, r)) continue;
-      const TElementFootprint& f = plan.Footprints[r];
-      rows.Elements.push_back({static_cast<int32_t>(k), f.Box.Top, f.Box.Bottom, false, f.Work});
+      const TMarkItem& m = plan.MarkItems[r];
+      rows.Elements.push_back({static_cast<int32_t>(k), m.Box.Top, m.Box.Bottom, false, m.Work});
     }
     std::reverse(rows.Elements.begin(), rows.Elements.begin() + labels);
     std::rotate(rows.Elements.begin(), rows.Elements.begin() + labels, rows.Elements.end());

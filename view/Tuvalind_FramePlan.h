@@ -62,6 +62,12 @@ struct TSmallBox {
   TPixelBox Wide() const { return {Left, Top, Right, Bottom}; }
 };
 
+// A footprint's box and work, small.
+struct TMarkItem {
+  TSmallBox Box;
+  float Work = 0;
+};
+
 // What one band of rows draws of the elements and shadow segments, when that
 // is known before the depth order (labels that must not overlap).
 struct TBandMarks {
@@ -96,9 +102,10 @@ struct TFramePlan {
   // the plan then marks each band's ahead, beside the sort (BandsMarked).
   std::vector<TBandMarks> Bands;
   bool BandsMarked = false;
-  // The footprints' and shadow segments' boxes again by record, small, for
-  // the marks: they read every one.
-  std::vector<TSmallBox> MarkBoxes, MarkShadowBoxes;
+  // The footprints' boxes and work and the shadow segments' boxes again by
+  // record, small, for the marks and the marked bands: they read every one.
+  std::vector<TMarkItem> MarkItems;
+  std::vector<TSmallBox> MarkShadowBoxes;
   // Each record's element type, for the placement's search for the stations
   // and sections.
   std::vector<uint8_t> Kinds;

@@ -68,7 +68,7 @@ constexpr double kRowWork = 1;
 }  // namespace
 
 // Rows split so that each band takes about the same time, as the last frame
-// took it: which items a band draws is only found on the band's own thread,
+// took it: the split comes before the plan, which may mark the bands' items,
 // and a turning view changes little from one frame to the next. The first
 // frame of a size splits the rows evenly.
 void TBandedPainter::SplitRows(int h) {

@@ -5,7 +5,8 @@
 // the rows, and elements lying there wholly under the opaque label boxes of
 // nearer elements, are left out, as drawing them could not change a pixel of
 // the band in the finished frame. A frame painted in bands works out each
-// band's items on the band's own thread.
+// band's items on the band's own thread, from marks the plan made for it
+// where those did not need the depth order.
 #pragma once
 
 #include <cstdint>
@@ -130,7 +131,8 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
                TBandWorkers* workers = nullptr);
 
 // The items of the plan that reach the rows first..last (both included) and
-// are not wholly hidden there under the opaque label boxes of nearer items.
+// are not wholly hidden there under the opaque label boxes of nearer items;
+// for a band the plan marked, the items it marked.
 void PlanRows(const TFramePlan& plan, int first, int last, TRowPlan& rows);
 
 // Whether an item covering rows top..bottom (both included) touches the rows

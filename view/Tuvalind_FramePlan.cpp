@@ -208,10 +208,12 @@ void MarkBands(TFramePlan& plan, const TElements& elements, const TFootprints& f
         for (TBandMarks& band : plan.Bands)
           band.Mask.Cover(InRows(InteriorOf(f.Labels[c]), band.First, band.Last));
     }
-  // Each box in each band's rows, not wholly under that band's cover.
-  const auto shows = [](const TBandMarks& band, const TPixelBox& box) {
-    return !box.Empty() && RowsMeet(box.Top, box.Bottom, band.First, band.Last) &&
-           !band.Mask.Covered(InRows(box, band.First, band.Last));
+  // Each box in each band's rows, and not wholly under that band's cover.
+  const auto meets = [](const TBandMarks& band, const TPixelBox& box) {
+    return !box.Empty() && RowsMeet(box.Top, box.Bottom, band.First, band.Last);
+  };
+  const auto shows = [&meets](const TBandMarks& band, const TPixelBox& box) {
+    return meets(band, box) && !band.Mask.Covered(InRows(box, band.First, band.Last));
   };
   for (size_t r = 0; r < n; ++r) {
     const TPixelBox box = plan.MarkItems[r].Box.Wide();
@@ -222,11 +224,9 @@ void MarkBands(TFramePlan& plan, const TElements& elements, const TFootprints& f
   for (size_t r = 0; r < n; ++r) {
     const TPixelBox box = plan.MarkShadowBoxes[r].Wide();
     for (TBandMarks& band : plan.Bands) {
-      // Drawn after everything else, the shadow is covered by nothing.
-      const bool drawn = plan.FloorFirst
-                             ? shows(band, box)
-                             : !box.Empty() && RowsMeet(box.Top, box.Bottom, band.First, band.Last);
-      if (drawn) SetBit(band.Shadows, r);
+      // Drawn before the elements, the shadow lies under the label boxes;
+      // drawn after everything else, under nothing.
+      if (plan.FloorFirst ? shows(band, box) : meets(band, box)) SetBit(band.Shadows, r);
     }
   }
 }
@@ -307,12 +307,10 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   // The labels that must not overlap are placed by the depths in ascending
   // order alone, which are known well before the heap sort has finished
   // unless its order is needed to find them; they are drawn after all
-  // elements, nearest last.
-  const auto place = [&] {
+  // elements, nearest last. Then the bands' items are marked by them.
+  const auto placeAndMark = [&] {
     plan.Placement.Place(list, plan.Ascending, plan.T, settings, plan.Width, plan.Height,
                          plan.Kinds.data());
-  };
-  const auto mark = [&] {
     if (!marking) return;
     MarkBands(plan, elements, footprints, opaqueBoxes);
     plan.BandsMarked = true;
@@ -347,27 +345,20 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
       // placement's grid (a second and more): they are placed once measured.
       if (unmeasured.load(std::memory_order_relaxed)) return;
       sorted.wait(false, std::memory_order_acquire);
-      place();
-      mark();
+      placeAndMark();
     });
   } else {
     SortDepths(list, plan.T, plan.Ascending);
     OrderDepths(plan.Ascending, plan.FormerPlaces);
     footprintsOf(0, n);
-    if (settings.BezPrekryvu && !unmeasured.load(std::memory_order_relaxed)) {
-      place();
-      mark();
-    }
+    if (settings.BezPrekryvu && !unmeasured.load(std::memory_order_relaxed)) placeAndMark();
   }
   // A model or font not seen before: the labels are measured, and what
   // depends on their boxes is worked out again.
   if (unmeasured.load(std::memory_order_relaxed)) {
     MeasureLabels(canvas, elements);
     footprintsOf(0, n);
-    if (settings.BezPrekryvu) {
-      place();
-      mark();
-    }
+    if (settings.BezPrekryvu) placeAndMark();
   }
   plan.Order.resize(n);
   for (size_t k = 0; k < n; ++k)

@@ -119,6 +119,30 @@ bool CleanRanks(TSortScratch& s, std::vector<TDepthPlace>& sorted, bool& allDist
   return CompareDepth(sorted[groupStart].Depth, sorted[n - 1].Depth) == 0;
 }
 
+// Three steps down the path of the larger children (the right one when both
+// are equal) from b, whose great-grandchildren all lie in the heap. Each step
+// waits on the one before; the keys of all three levels are read at once,
+// before the first choice is known, so that the steps wait on comparisons
+// instead of on three reads one after another (the lower levels do not stay
+// in the nearest cache).
+[[gnu::always_inline]] inline int ThreeLevelsDown(const int32_t* key, int b) {
+  const int32_t* c = key + 2 * b + 1;  // the children
+  const int32_t* g = key + 4 * b + 3;  // the grandchildren
+  const int32_t* h = key + 8 * b + 7;  // the great-grandchildren
+  const int32_t c0 = c[0], c1 = c[1];
+  const int32_t g0 = g[0], g1 = g[1], g2 = g[2], g3 = g[3];
+  const int32_t h0 = h[0], h1 = h[1], h2 = h[2], h3 = h[3], h4 = h[4], h5 = h[5], h6 = h[6],
+                h7 = h[7];
+  const bool right1 = !(c0 > c1);
+  const int32_t ga = right1 ? g2 : g0, gb = right1 ? g3 : g1;
+  const bool right2 = !(ga > gb);
+  const int32_t ha0 = right1 ? h4 : h0, hb0 = right1 ? h5 : h1;
+  const int32_t ha1 = right1 ? h6 : h2, hb1 = right1 ? h7 : h3;
+  const int32_t ha = right2 ? ha1 : ha0, hb = right2 ? hb1 : hb0;
+  const bool right3 = !(ha > hb);
+  return 8 * b + 7 + 4 * right1 + 2 * right2 + right3;
+}
+
 // The library's heap sort over whole-number keys, ending in exactly its
 // arrangement. Building the heap sifts each item up as the library does. Each
 // sift-down of the library moves the items along the path of the larger
@@ -149,6 +173,7 @@ void RankHeapSort(int32_t* key, int32_t* order, int count) {
     key[n] = key[0];
     order[n] = order[0];
     int b = 0;
+    while (8 * b + 14 < n) b = ThreeLevelsDown(key, b);
     while (2 * b + 2 < n) {
       const int l = 2 * b + 1, r = l + 1;
       b = key[l] > key[r] ? l : r;

@@ -190,24 +190,32 @@ bool Bit(const std::vector<uint64_t>& bits, size_t i) { return (bits[i / 64] >> 
 // finds them when labels must not overlap: the elements then cover nothing,
 // so each band's cover is the boxes of the labels kept, known from the
 // placement (by the positions before the sort) well before the depth order.
-void MarkBands(TFramePlan& plan, const TElements& elements, const TFootprints& footprints,
-               bool opaqueBoxes) {
+// First each band's cover and empty marks, then the marks of the records, a
+// stretch at a time.
+void CoverBands(TFramePlan& plan, const TElements& elements, const TFootprints& footprints,
+                bool opaqueBoxes) {
   const size_t n = elements.size(), words = (n + 63) / 64;
   for (TBandMarks& band : plan.Bands) {
     band.Mask.Reset(plan.Width, plan.Height);
     band.Elements.assign(words, 0);
     band.Shadows.assign(plan.Shadows.empty() ? 0 : words, 0);
   }
-  if (opaqueBoxes)
-    for (size_t i = 0; i < n; ++i) {
-      if (!plan.Placement.KeepsName(i) && !plan.Placement.KeepsCaption(i)) continue;
-      TFootprint f;
-      const TElement& e = elements[static_cast<size_t>(plan.FormerOrder[i])];
-      if (!footprints.LabelsOf(e, i, plan.Placement, f)) continue;
-      for (int c = 0; c < f.LabelCount; ++c)
-        for (TBandMarks& band : plan.Bands)
-          band.Mask.Cover(InRows(InteriorOf(f.Labels[c]), band.First, band.Last));
-    }
+  if (!opaqueBoxes) return;
+  for (size_t i = 0; i < n; ++i) {
+    if (!plan.Placement.KeepsName(i) && !plan.Placement.KeepsCaption(i)) continue;
+    TFootprint f;
+    const TElement& e = elements[static_cast<size_t>(plan.FormerOrder[i])];
+    if (!footprints.LabelsOf(e, i, plan.Placement, f)) continue;
+    for (int c = 0; c < f.LabelCount; ++c)
+      for (TBandMarks& band : plan.Bands)
+        band.Mask.Cover(InRows(InteriorOf(f.Labels[c]), band.First, band.Last));
+  }
+}
+
+// The marks of the records first..end-1, where first is a multiple of 64 and
+// end is too unless it ends the records: stretches marked side by side write
+// words of their own.
+void MarkRecords(TFramePlan& plan, size_t first, size_t end) {
   // Each box in each band's rows, and not wholly under that band's cover.
   const auto meets = [](const TBandMarks& band, const TPixelBox& box) {
     return !box.Empty() && RowsMeet(box.Top, box.Bottom, band.First, band.Last);
@@ -215,13 +223,13 @@ void MarkBands(TFramePlan& plan, const TElements& elements, const TFootprints& f
   const auto shows = [&meets](const TBandMarks& band, const TPixelBox& box) {
     return meets(band, box) && !band.Mask.Covered(InRows(box, band.First, band.Last));
   };
-  for (size_t r = 0; r < n; ++r) {
+  for (size_t r = first; r < end; ++r) {
     const TPixelBox box = plan.MarkItems[r].Box.Wide();
     for (TBandMarks& band : plan.Bands)
       if (shows(band, box)) SetBit(band.Elements, r);
   }
   if (plan.Shadows.empty()) return;
-  for (size_t r = 0; r < n; ++r) {
+  for (size_t r = first; r < end; ++r) {
     const TPixelBox box = plan.MarkShadowBoxes[r].Wide();
     for (TBandMarks& band : plan.Bands) {
       // Drawn before the elements, the shadow lies under the label boxes;
@@ -308,11 +316,15 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   // order alone, which are known well before the heap sort has finished
   // unless its order is needed to find them; they are drawn after all
   // elements, nearest last. Then the bands' items are marked by them.
-  const auto placeAndMark = [&] {
+  const auto place = [&] {
     plan.Placement.Place(list, plan.Ascending, plan.T, settings, plan.Width, plan.Height,
                          plan.Kinds.data());
+  };
+  const auto placeAndMark = [&] {
+    place();
     if (!marking) return;
-    MarkBands(plan, elements, footprints, opaqueBoxes);
+    CoverBands(plan, elements, footprints, opaqueBoxes);
+    MarkRecords(plan, 0, n);
     plan.BandsMarked = true;
   };
   if (workers && workers->Parts() > 1) {
@@ -323,19 +335,45 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
       sorted.notify_all();
     };
     std::atomic<size_t> footprintsDone = 0;
+    // The records are marked by every part that has done its own work, a
+    // stretch at a time, once the bands' covers are known: the sort and the
+    // placement seldom end together.
+    enum TMarks { kMarksAwaited, kMarksOpen, kNoMarks };
+    std::atomic<TMarks> marks = kMarksAwaited;
+    const auto settleMarks = [&marks](TMarks state) {
+      marks.store(state, std::memory_order_release);
+      marks.notify_all();
+    };
+    constexpr size_t kStretch = 64 * 64;
+    std::atomic<size_t> nextStretch = 0;
+    const auto markStretches = [&] {
+      for (size_t first = nextStretch.fetch_add(kStretch); first < n;
+           first = nextStretch.fetch_add(kStretch))
+        MarkRecords(plan, first, std::min(first + kStretch, n));
+    };
+    const auto helpMark = [&] {
+      if (!marking) return;
+      marks.wait(kMarksAwaited, std::memory_order_acquire);
+      if (marks.load(std::memory_order_acquire) == kMarksOpen) markStretches();
+    };
     workers->Run([&](int k) {
       if (k == 0) {
         const bool early = SortDepths(list, plan.T, plan.Ascending);
         if (early) ascendingKnown();
         OrderDepths(plan.Ascending, plan.FormerPlaces);
         if (!early) ascendingKnown();
+        helpMark();
         return;
       }
       const size_t i = static_cast<size_t>(k - 1);
       footprintsOf(n * i / helpers, n * (i + 1) / helpers);
       footprintsDone.fetch_add(1, std::memory_order_acq_rel);
       footprintsDone.notify_all();
-      if (k != 1 || !settings.BezPrekryvu) return;
+      if (k != 1) {
+        helpMark();
+        return;
+      }
+      if (!settings.BezPrekryvu) return;
       // The placement reads every record's type, and the bands' marks every
       // footprint.
       for (size_t done = footprintsDone.load(std::memory_order_acquire); done < helpers;
@@ -343,10 +381,18 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
         footprintsDone.wait(done, std::memory_order_acquire);
       // Labels without their boxes would all seem to fit and crowd the
       // placement's grid (a second and more): they are placed once measured.
-      if (unmeasured.load(std::memory_order_relaxed)) return;
+      if (unmeasured.load(std::memory_order_relaxed)) {
+        settleMarks(kNoMarks);
+        return;
+      }
       sorted.wait(false, std::memory_order_acquire);
-      placeAndMark();
+      place();
+      if (!marking) return;
+      CoverBands(plan, elements, footprints, opaqueBoxes);
+      settleMarks(kMarksOpen);
+      markStretches();
     });
+    plan.BandsMarked = marks.load(std::memory_order_relaxed) == kMarksOpen;
   } else {
     SortDepths(list, plan.T, plan.Ascending);
     OrderDepths(plan.Ascending, plan.FormerPlaces);

@@ -99,18 +99,23 @@ void TBandedPainter::SplitRows(int h) {
 // band's time shared among its rows by the rough cost of what it drew in
 // them. The drawing of the clipped long lines, translucent spans and texts is
 // known only roughly beforehand; the time says how each band really fared.
+// Where the plan marked the bands, it added up the cost of what it marked.
 void TBandedPainter::CountRowWork() {
   std::fill(FRowWork.begin(), FRowWork.end(), 0);
+  const bool marked = FPlan.BandsMarked;
   for (const TBand& band : FBands) {
     if (band.First > band.Last) continue;
     const size_t first = static_cast<size_t>(band.First), last = static_cast<size_t>(band.Last);
-    for (size_t row = first; row <= last; ++row) FRowWork[row] = kRowWork;
+    for (size_t row = first; row <= last; ++row)
+      FRowWork[row] = kRowWork + (marked ? FPlan.MarkedWork[row] : 0);
     const auto add = [&](int top, int bottom, double work) {
       const int row = std::clamp((top + bottom) / 2, band.First, band.Last);
       FRowWork[static_cast<size_t>(row)] += work;
     };
-    for (const TPlannedElement& e : band.Rows.Elements) add(e.Top, e.Bottom, e.Work);
-    for (const TFloorSegment& s : band.Rows.Floor) add(s.Box.Top, s.Box.Bottom, kLineWork);
+    for (const TPlannedElement& e : band.Rows.Elements)
+      if (e.Work > 0) add(e.Top, e.Bottom, e.Work);
+    if (!marked)
+      for (const TFloorSegment& s : band.Rows.Floor) add(s.Box.Top, s.Box.Bottom, kLineWork);
     double work = 0;
     for (size_t row = first; row <= last; ++row) work += FRowWork[row];
     const double scale = band.Seconds / work;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <mutex>
 #include <numeric>
 
 #include "Tuvalind_DepthSort.h"
@@ -195,6 +196,7 @@ bool Bit(const std::vector<uint64_t>& bits, size_t i) { return (bits[i / 64] >> 
 void CoverBands(TFramePlan& plan, const TElements& elements, const TFootprints& footprints,
                 bool opaqueBoxes) {
   const size_t n = elements.size(), words = (n + 63) / 64;
+  plan.MarkedWork.assign(static_cast<size_t>(plan.Height), 0);
   for (TBandMarks& band : plan.Bands) {
     band.Mask.Reset(plan.Width, plan.Height);
     band.Elements.assign(words, 0);
@@ -214,8 +216,10 @@ void CoverBands(TFramePlan& plan, const TElements& elements, const TFootprints& 
 
 // The marks of the records first..end-1, where first is a multiple of 64 and
 // end is too unless it ends the records: stretches marked side by side write
-// words of their own.
-void MarkRecords(TFramePlan& plan, size_t first, size_t end) {
+// words of their own. Each marked item's rough cost is added to work, by the
+// band's row nearest its middle, for the split of the next frame's rows:
+// the bands then need not look their items up again.
+void MarkRecords(TFramePlan& plan, size_t first, size_t end, std::vector<double>& work) {
   // Each box in each band's rows, and not wholly under that band's cover.
   const auto meets = [](const TBandMarks& band, const TPixelBox& box) {
     return !box.Empty() && RowsMeet(box.Top, box.Bottom, band.First, band.Last);
@@ -223,10 +227,18 @@ void MarkRecords(TFramePlan& plan, size_t first, size_t end) {
   const auto shows = [&meets](const TBandMarks& band, const TPixelBox& box) {
     return meets(band, box) && !band.Mask.Covered(InRows(box, band.First, band.Last));
   };
+  const auto count = [&work](const TBandMarks& band, const TPixelBox& box, float cost) {
+    const int row = std::clamp((box.Top + box.Bottom) / 2, band.First, band.Last);
+    work[static_cast<size_t>(row)] += cost;
+  };
   for (size_t r = first; r < end; ++r) {
-    const TPixelBox box = plan.MarkItems[r].Box.Wide();
+    const TMarkItem& item = plan.MarkItems[r];
+    const TPixelBox box = item.Box.Wide();
     for (TBandMarks& band : plan.Bands)
-      if (shows(band, box)) SetBit(band.Elements, r);
+      if (shows(band, box)) {
+        SetBit(band.Elements, r);
+        count(band, box, item.Work);
+      }
   }
   if (plan.Shadows.empty()) return;
   for (size_t r = first; r < end; ++r) {
@@ -234,7 +246,10 @@ void MarkRecords(TFramePlan& plan, size_t first, size_t end) {
     for (TBandMarks& band : plan.Bands) {
       // Drawn before the elements, the shadow lies under the label boxes;
       // drawn after everything else, under nothing.
-      if (plan.FloorFirst ? shows(band, box) : meets(band, box)) SetBit(band.Shadows, r);
+      if (plan.FloorFirst ? shows(band, box) : meets(band, box)) {
+        SetBit(band.Shadows, r);
+        count(band, box, kLineWork);
+      }
     }
   }
 }
@@ -324,7 +339,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
     place();
     if (!marking) return;
     CoverBands(plan, elements, footprints, opaqueBoxes);
-    MarkRecords(plan, 0, n);
+    MarkRecords(plan, 0, n, plan.MarkedWork);
     plan.BandsMarked = true;
   };
   if (workers && workers->Parts() > 1) {
@@ -346,10 +361,16 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
     };
     constexpr size_t kStretch = 64 * 64;
     std::atomic<size_t> nextStretch = 0;
+    // Each part adds up the work of its stretches apart and then into the
+    // plan's.
+    std::mutex merging;
     const auto markStretches = [&] {
+      std::vector<double> work(plan.MarkedWork.size(), 0);
       for (size_t first = nextStretch.fetch_add(kStretch); first < n;
            first = nextStretch.fetch_add(kStretch))
-        MarkRecords(plan, first, std::min(first + kStretch, n));
+        MarkRecords(plan, first, std::min(first + kStretch, n), work);
+      const std::lock_guard<std::mutex> lock(merging);
+      for (size_t row = 0; row < work.size(); ++row) plan.MarkedWork[row] += work[row];
     };
     const auto helpMark = [&] {
       if (!marking) return;
@@ -447,12 +468,9 @@ void PlanRows(const TFramePlan& plan, int first, int last, TRowPlan& rows) {
     // The labels offered nearest first are drawn farthest first, after the
     // elements marked.
     const auto labels = static_cast<std::ptrdiff_t>(rows.Elements.size());
-    for (size_t k = 0; k < plan.Order.size(); ++k) {
-      const size_t r = static_cast<size_t>(plan.Order[k]);
-      if (!Bit(marks->Elements, r)) continue;
-      const TMarkItem& m = plan.MarkItems[r];
-      rows.Elements.push_back({static_cast<int32_t>(k), m.Box.Top, m.Box.Bottom, false, m.Work});
-    }
+    for (size_t k = 0; k < plan.Order.size(); ++k)
+      if (Bit(marks->Elements, static_cast<size_t>(plan.Order[k])))
+        rows.Elements.push_back({static_cast<int32_t>(k), first, last, false, 0});
     std::reverse(rows.Elements.begin(), rows.Elements.begin() + labels);
     std::rotate(rows.Elements.begin(), rows.Elements.begin() + labels, rows.Elements.end());
     if (plan.Shadows.empty()) return;

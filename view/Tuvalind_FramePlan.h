@@ -107,6 +107,10 @@ struct TFramePlan {
   // record, small, for the marks and the marked bands: they read every one.
   std::vector<TMarkItem> MarkItems;
   std::vector<TSmallBox> MarkShadowBoxes;
+  // The rough cost of what the marks found by canvas row, each item's at the
+  // row of its band nearest its middle. The items a marked band finds carry
+  // no work of their own and span the band's rows.
+  std::vector<double> MarkedWork;
   // Each record's element type, for the placement's search for the stations
   // and sections.
   std::vector<uint8_t> Kinds;

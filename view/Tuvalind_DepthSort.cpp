@@ -205,11 +205,13 @@ bool SortDepths(const TElementList& Elements, const TTransformation3d& T,
   const int n = static_cast<int>(Elements.size());
   TSortScratch& s = Scratch();
   s.Pairs.resize(static_cast<size_t>(n));
-  // Each record's depth key lies in a line of its own, far from the next.
+  // Each record's type and depth key lie in a line of their own, far from
+  // the next.
   constexpr int kAhead = 8;
   for (int i = 0; i < n; ++i) {
     if (i + kAhead < n) __builtin_prefetch(&Elements[static_cast<size_t>(i + kAhead)].Origin);
-    s.Pairs[i] = {T.TH(Elements[static_cast<size_t>(i)].Origin), i};
+    const TElement& e = Elements[static_cast<size_t>(i)];
+    s.Pairs[i] = {T.TH(e.Origin), i, e.ElementType};
   }
   if (n < 2) {
     Ascending = s.Pairs;

@@ -30,10 +30,13 @@ inline int CompareDepth(double a, double b) {
 void DepthOrder(const TElementList& Elements, const TTransformation3d& T,
                 std::vector<int32_t>& FormerPlaces);
 
-// An element's depth and its position in the list.
+// An element's depth, its position in the list and its type (which fills
+// what would be padding: the work that needs the depths in order mostly looks
+// for elements of some types, and need not read their records for it).
 struct TDepthPlace {
   double Depth;
   int32_t Place;
+  TElementType Kind;
 };
 
 // DepthOrder in two steps, one after the other on one thread, for work that

@@ -294,7 +294,6 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   const bool marking =
       settings.BezPrekryvu && !plan.Bands.empty() && plan.Width <= kSmall && plan.Height <= kSmall;
   plan.MarkItems.resize(marking ? n : 0);
-  plan.Kinds.resize(settings.BezPrekryvu ? n : 0);
   plan.MarkShadowBoxes.resize(marking ? plan.Shadows.size() : 0);
   // Boxes on the canvas are clipped to it.
   const auto small = [](const TPixelBox& b) {
@@ -310,7 +309,6 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
       if (i + kAhead < end) FetchRecord(elements[i + kAhead]);
       const TElement& e = elements[i];
       if (labels && e.LabelKey != textKey) unmeasured.store(true, std::memory_order_relaxed);
-      if (settings.BezPrekryvu) plan.Kinds[i] = static_cast<uint8_t>(e.ElementType);
       TElementFootprint& out = plan.Footprints[i];
       out = {};
       TFootprint f;
@@ -332,8 +330,7 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
   // unless its order is needed to find them; they are drawn after all
   // elements, nearest last. Then the bands' items are marked by them.
   const auto place = [&] {
-    plan.Placement.Place(list, plan.Ascending, plan.T, settings, plan.Width, plan.Height,
-                         plan.Kinds.data());
+    plan.Placement.Place(list, plan.Ascending, plan.T, settings, plan.Width, plan.Height);
   };
   const auto placeAndMark = [&] {
     place();
@@ -395,8 +392,8 @@ void PlanFrame(TFramePlan& plan, TCanvas& canvas, TElements& elements, const TMa
         return;
       }
       if (!settings.BezPrekryvu) return;
-      // The placement reads every record's type, and the bands' marks every
-      // footprint.
+      // The placement needs every record seen to hold its labels' boxes, and
+      // the bands' marks read every footprint.
       for (size_t done = footprintsDone.load(std::memory_order_acquire); done < helpers;
            done = footprintsDone.load(std::memory_order_acquire))
         footprintsDone.wait(done, std::memory_order_acquire);

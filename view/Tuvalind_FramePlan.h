@@ -111,9 +111,6 @@ struct TFramePlan {
   // row of its band nearest its middle. The items a marked band finds carry
   // no work of their own and span the band's rows.
   std::vector<double> MarkedWork;
-  // Each record's element type, for the placement's search for the stations
-  // and sections.
-  std::vector<uint8_t> Kinds;
 
   // The elements in the frame's depth order.
   TElementList List(const TElements& records) const { return {records, Order.data()}; }

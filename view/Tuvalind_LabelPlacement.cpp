@@ -45,19 +45,12 @@ TPointF TLabelPlacement::CaptionAnchor(TPointF p, const TElement& e,
 
 void TLabelPlacement::Collect(const TElementList& elements,
                               const std::vector<TDepthPlace>& ascending, bool sections,
-                              bool stations, const uint8_t* kinds) {
+                              bool stations) {
   FSections.clear();
   FStations.clear();
-  const auto kindAt = [&](size_t place) {
-    return kinds ? static_cast<TElementType>(kinds[elements.Record(place)])
-                 : elements[place].ElementType;
-  };
   for (size_t c = ascending.size(); c-- > 0;) {
-    if (!kinds && c >= kAhead)
-      __builtin_prefetch(&elements[static_cast<size_t>(ascending[c - kAhead].Place)].ElementType);
-    const TElementType kind = kindAt(static_cast<size_t>(ascending[c].Place));
-    if (sections && kind == etMainSection) FSections.push_back(ascending[c]);
-    if (stations && kind == etMainPoint) FStations.push_back(ascending[c]);
+    if (sections && ascending[c].Kind == etMainSection) FSections.push_back(ascending[c]);
+    if (stations && ascending[c].Kind == etMainPoint) FStations.push_back(ascending[c]);
   }
   // The depth order leaves equal depths side by side but in no fixed order:
   // each run of them is put in the order of its texts and positions.
@@ -94,7 +87,7 @@ void TLabelPlacement::Offer(const TElement& e, size_t i, TPointF p, const TTuvaP
 
 void TLabelPlacement::Place(const TElementList& elements, const std::vector<TDepthPlace>& ascending,
                             const TTransformation3d& t, const TTuvaPaintSettings& settings,
-                            int width, int height, const uint8_t* kinds) {
+                            int width, int height) {
   FKept.assign(elements.size(), 0);
   FWidth = width;
   FHeight = height;
@@ -107,7 +100,7 @@ void TLabelPlacement::Place(const TElementList& elements, const std::vector<TDep
       Offer(elements[i], i, ToScreen(t, elements[i].Origin, width, height), settings);
     }
   };
-  Collect(elements, ascending, settings.Oblasti, settings.JmenaBodu || settings.PopiskyBodu, kinds);
+  Collect(elements, ascending, settings.Oblasti, settings.JmenaBodu || settings.PopiskyBodu);
   offerAll(FSections);
   offerAll(FStations);
 }

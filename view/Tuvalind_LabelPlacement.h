@@ -36,13 +36,10 @@ class TLabelPlacement {
   // Decides the labels of a frame on a canvas of width × height pixels. The
   // elements hold their label boxes (MeasureLabels) and may lie in any order;
   // ascending holds their depths for the camera t with their positions, in
-  // ascending order, equal depths side by side (SortDepths). Element i below
-  // is the one at position i now. Kinds, when given, holds each record's
-  // element type by where the record lies in the vector, so that finding the
-  // stations and sections reads no records.
+  // ascending order, equal depths side by side, and their types
+  // (SortDepths). Element i below is the one at position i now.
   void Place(const TElementList& elements, const std::vector<TDepthPlace>& ascending,
-             const TTransformation3d& t, const TTuvaPaintSettings& settings, int width, int height,
-             const uint8_t* kinds = nullptr);
+             const TTransformation3d& t, const TTuvaPaintSettings& settings, int width, int height);
   // After the elements are put in a new order (position k takes the element
   // at formerPlaces[k]), element i below is the one at position i then.
   void FollowOrder(const std::vector<int32_t>& formerPlaces);
@@ -61,7 +58,7 @@ class TLabelPlacement {
   // The sections and the stations whose labels are offered, each nearest
   // first, equal depths in a fixed order.
   void Collect(const TElementList& elements, const std::vector<TDepthPlace>& ascending,
-               bool sections, bool stations, const uint8_t* kinds);
+               bool sections, bool stations);
   void Offer(const TElement& e, size_t i, TPointF p, const TTuvaPaintSettings& s);
 
   int FWidth = 0, FHeight = 0;

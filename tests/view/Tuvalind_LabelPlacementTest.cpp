@@ -190,7 +190,7 @@ TEST(LabelPlacement, TheDepthsAloneDecideWhichLabelsStay) {
     for (int32_t from : formerPlaces) sorted.push_back(els[static_cast<size_t>(from)]);
     std::vector<TDepthPlace> inOrder;
     for (size_t k = 0; k < sorted.size(); ++k)
-      inOrder.push_back({t.TH(sorted[k].Origin), static_cast<int32_t>(k)});
+      inOrder.push_back({t.TH(sorted[k].Origin), static_cast<int32_t>(k), sorted[k].ElementType});
     TLabelPlacement late;
     late.Place(sorted, inOrder, t, s, 400, 300);
     size_t kept = 0;

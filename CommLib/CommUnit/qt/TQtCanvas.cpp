@@ -298,11 +298,15 @@ bool TQtCanvas::DrawPixelRun(TPointF a, TPointF b, float opacity) {
       FState.StrokeThickness != 1 || FState.StrokeDash != TStrokeDash::Solid ||
       (FState.StrokeColor >> 24) != 0xFF)
     return false;
-  const auto centre = [](float v) { return v - std::floor(v) == 0.5f; };
-  const auto whole = [](float v) { return std::floor(v) == v; };
   // Far beyond the image, whole numbers may lie beyond int: only nearby lines.
+  // Nearby, a whole number survives the round trip through int, and half a
+  // pixel comes off a pixel's centre exactly (a float below 2^23 is a
+  // multiple of a half at the coarsest): tested so, without the rounding of
+  // the library's floor (in part a call), twice for every station cross.
   const auto near = [](float v) { return std::fabs(v) < 1e6f; };
   if (!near(a.X) || !near(a.Y) || !near(b.X) || !near(b.Y)) return false;
+  const auto whole = [](float v) { return static_cast<float>(static_cast<int>(v)) == v; };
+  const auto centre = [&whole](float v) { return whole(v - 0.5f); };
   int x0, x1, y0, y1;  // the pixels filled, both ends included
   if (a.Y == b.Y && centre(a.Y) && whole(a.X) && whole(b.X) && a.X != b.X) {
     x0 = static_cast<int>(std::min(a.X, b.X));

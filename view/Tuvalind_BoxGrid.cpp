@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Tuvalind_PixelRounding.h"
+
 namespace {
 
 bool Overlap(const TRectF& a, const TRectF& b) {
@@ -13,7 +15,7 @@ bool Overlap(const TRectF& a, const TRectF& b) {
 // The cell of a coordinate, the border cells standing for all beyond; a NaN
 // falls into cell 0.
 int CellOf(float v, int cellSize, int count) {
-  const float c = std::floor(v / static_cast<float>(cellSize));
+  const float c = PixelFloor(v / static_cast<float>(cellSize));
   if (!(c > 0)) return 0;
   if (c >= static_cast<float>(count - 1)) return count - 1;
   return static_cast<int>(c);

@@ -12,6 +12,7 @@
 #include "Tuvalind_FetchRecord.h"
 #include "Tuvalind_LabelBoxes.h"
 #include "Tuvalind_Overlays.h"
+#include "Tuvalind_PixelRounding.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ struct TBounds {
 // Inlined: a box handed back through registers and stored as a whole stalls
 // on the way (the walk over all elements calls it twice an element).
 [[gnu::always_inline]] inline TPixelBox PixelsOf(const TBounds& b, int width, int height) {
-  const auto pix = [](float v) { return static_cast<int>(std::floor(std::clamp(v, -1e8f, 1e8f))); };
+  const auto pix = [](float v) { return FloorToInt(std::clamp(v, -1e8f, 1e8f)); };
   if (!(std::isfinite(b.Left) && std::isfinite(b.Top) && std::isfinite(b.Right) &&
         std::isfinite(b.Bottom)))
     return {0, 0, width - 1, height - 1};
@@ -62,9 +63,9 @@ TPixelBox InteriorOf(const TRectF& r) {
   if (!(std::isfinite(r.Left) && std::isfinite(r.Top) && std::isfinite(r.Right) &&
         std::isfinite(r.Bottom)))
     return {};
-  const auto in = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
-  return {in(std::ceil(r.Left)) + 1, in(std::ceil(r.Top)) + 1, in(std::floor(r.Right)) - 2,
-          in(std::floor(r.Bottom)) - 2};
+  const auto in = [](float v) { return std::clamp(v, -1e8f, 1e8f); };
+  return {CeilToInt(in(r.Left)) + 1, CeilToInt(in(r.Top)) + 1, FloorToInt(in(r.Right)) - 2,
+          FloorToInt(in(r.Bottom)) - 2};
 }
 
 // The rough cost of an element's drawing calls in the pass of the elements.
@@ -100,7 +101,7 @@ class TFootprints {
         if (FS.Body) {
           // The cross's arms run along the centres of the pixels from 2
           // before the point's pixel to 3 after it.
-          const float x = std::floor(p.X), y = std::floor(p.Y);
+          const float x = PixelFloor(p.X), y = PixelFloor(p.Y);
           f.Area.Add(TPointF{x - 2, y - 2}, kEdge);
           f.Area.Add(TPointF{x + 4, y + 4}, kEdge);
         }

@@ -9,6 +9,7 @@
 #include "Tuvalind_LabelBoxes.h"
 #include "Tuvalind_LabelPlacement.h"
 #include "Tuvalind_Overlays.h"
+#include "Tuvalind_PixelRounding.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ class TElementPainter {
   // crisp red instead of smearing over two rows and columns. The arms reach 2
   // pixels before the point's pixel and 3 after it.
   void Cross(TPointF p) {
-    const float x = std::floor(p.X), y = std::floor(p.Y);
+    const float x = PixelFloor(p.X), y = PixelFloor(p.Y);
     FCanvas.SetSolidStroke(kRed, 1);
     FCanvas.DrawLine({x - 2, y + 0.5f}, {x + 4, y + 0.5f}, kOpacity);
     FCanvas.DrawLine({x + 0.5f, y - 2}, {x + 0.5f, y + 4}, kOpacity);

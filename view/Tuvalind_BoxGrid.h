@@ -21,23 +21,19 @@ class TBoxGrid {
   // Whether the box overlaps no box taken so far; takes nothing.
   bool Free(const TRectF& box);
 
-  size_t Count() const { return FBoxes.size(); }
+  size_t Count() const { return FCount; }
 
  private:
   static constexpr int kCellWidth = 64;
   static constexpr int kCellHeight = 32;
-
-  struct TEntry {
-    int Box;
-    int Next;  // the next entry of the same cell, -1 at the end
-  };
 
   int Column(float x) const;
   int Row(float y) const;
   bool Overlaps(const TRectF& box, int c0, int c1, int r0, int r1) const;
 
   int FColumns = 0, FRows = 0;
-  std::vector<int> FHeads;  // the first entry of each cell, -1 when empty
-  std::vector<TEntry> FEntries;
-  std::vector<TRectF> FBoxes;
+  // The boxes taken that reach each cell, side by side: a look-up reads a
+  // cell's boxes in one sweep.
+  std::vector<std::vector<TRectF>> FCells;
+  size_t FCount = 0;
 };

@@ -19,7 +19,7 @@ namespace {
 
 // Scratch kept between frames: fresh memory costs more to touch than the sort.
 struct TSortScratch {
-  std::vector<TDepthPlace> Pairs, Swap, Ascending;
+  std::vector<TDepthPlace> Pairs, Ascending;
   bool Clean = false;          // the depths fall into clean groups: Ranks holds them
   bool AllDistinct = false;    // and no two compare equal
   std::vector<int32_t> Ranks;  // by position in the list
@@ -42,48 +42,58 @@ uint32_t OrderedFloatBits(double d) {
   return (bits & kSign) ? ~bits : bits | kSign;
 }
 
-// Sorts finite depths ascending, equal depths by index: first by their
-// rounding to floats, eleven bits a pass from the lowest, passes whose digit
-// is the same for every depth skipped (the depths of one frame share their
-// highest bits); then each run of equal floats by the depths themselves,
-// keeping the order of equal ones.
-void RadixSortByDepth(std::vector<TDepthPlace>& v, std::vector<TDepthPlace>& swap) {
+// Sorts finite depths ascending into sorted, equal depths by index: first by
+// their rounding to floats, eleven bits a pass from the lowest, passes whose
+// digit is the same for every depth skipped (the depths of one frame share
+// their highest bits); then each run of equal floats by the depths
+// themselves, keeping the order of equal ones. The passes move 8-byte items,
+// a depth's float key above its index, the key worked out once; the pairs
+// are gathered in their order at the end.
+void RadixSortByDepth(const std::vector<TDepthPlace>& pairs, std::vector<TDepthPlace>& sorted) {
   constexpr int kBits = 11, kPasses = 3, kDigits = 1 << kBits;
   static thread_local std::vector<uint32_t> counts;
+  static thread_local std::vector<uint64_t> items, swap;
+  const size_t n = pairs.size();
   counts.assign(static_cast<size_t>(kPasses) * kDigits, 0);
-  for (const TDepthPlace& p : v) {
-    const uint32_t key = OrderedFloatBits(p.Depth);
+  items.resize(n);
+  swap.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t key = OrderedFloatBits(pairs[i].Depth);
+    items[i] = uint64_t{key} << 32 | i;
     for (int pass = 0; pass < kPasses; ++pass)
       ++counts[static_cast<size_t>(pass) * kDigits + ((key >> (pass * kBits)) & (kDigits - 1))];
   }
-  swap.resize(v.size());
+  const auto digit = [](uint64_t item, int pass) {
+    return static_cast<uint32_t>(item >> (32 + pass * kBits)) & (kDigits - 1);
+  };
   for (int pass = 0; pass < kPasses; ++pass) {
     uint32_t* count = counts.data() + static_cast<size_t>(pass) * kDigits;
-    const uint32_t first = (OrderedFloatBits(v.front().Depth) >> (pass * kBits)) & (kDigits - 1);
-    if (count[first] == v.size()) continue;
+    if (count[digit(items.front(), pass)] == n) continue;
     uint32_t sum = 0;
     for (int d = 0; d < kDigits; ++d) {
       const uint32_t c = count[d];
       count[d] = sum;
       sum += c;
     }
-    for (const TDepthPlace& p : v)
-      swap[count[(OrderedFloatBits(p.Depth) >> (pass * kBits)) & (kDigits - 1)]++] = p;
-    v.swap(swap);
+    for (const uint64_t item : items) swap[count[digit(item, pass)]++] = item;
+    items.swap(swap);
   }
+  sorted.resize(n);
+  for (size_t k = 0; k < n; ++k) sorted[k] = pairs[static_cast<uint32_t>(items[k])];
   // Runs are short, but depths beyond a float's range all round to infinity.
   constexpr size_t kShortRun = 16;
   const auto byDepth = [](const TDepthPlace& a, const TDepthPlace& b) { return a.Depth < b.Depth; };
-  for (size_t start = 0; start < v.size();) {
-    const uint32_t key = OrderedFloatBits(v[start].Depth);
+  for (size_t start = 0; start < n;) {
+    const uint64_t key = items[start] >> 32;
     size_t end = start + 1;
-    while (end < v.size() && OrderedFloatBits(v[end].Depth) == key) ++end;
+    while (end < n && items[end] >> 32 == key) ++end;
     if (end - start > kShortRun) {
-      std::stable_sort(v.begin() + static_cast<std::ptrdiff_t>(start),
-                       v.begin() + static_cast<std::ptrdiff_t>(end), byDepth);
+      std::stable_sort(sorted.begin() + static_cast<std::ptrdiff_t>(start),
+                       sorted.begin() + static_cast<std::ptrdiff_t>(end), byDepth);
     } else {
       for (size_t i = start + 1; i < end; ++i)
-        for (size_t j = i; j > start && byDepth(v[j], v[j - 1]); --j) std::swap(v[j], v[j - 1]);
+        for (size_t j = i; j > start && byDepth(sorted[j], sorted[j - 1]); --j)
+          std::swap(sorted[j], sorted[j - 1]);
     }
     start = end;
   }
@@ -100,8 +110,7 @@ bool CleanRanks(TSortScratch& s, std::vector<TDepthPlace>& sorted, bool& allDist
   const size_t n = s.Pairs.size();
   for (const TDepthPlace& p : s.Pairs)
     if (!std::isfinite(p.Depth)) return false;
-  sorted = s.Pairs;
-  RadixSortByDepth(sorted, s.Swap);
+  RadixSortByDepth(s.Pairs, sorted);
   s.Ranks.resize(n);
   int32_t rank = 0;
   size_t groupStart = 0;

@@ -9,11 +9,13 @@
 #include <QPainter>
 #include <QSemaphore>
 #include <QThreadPool>
+#include <algorithm>
 #include <random>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "T_BandWorkers.h"
 #include "Tuvalind_FreshView.h"
 #include "Tuvalind_Overlays.h"
 #include "Tuvalind_Paint.h"
@@ -339,42 +341,64 @@ TEST_F(BandedPaintTest, MarkedBandsFindTheItemsTheyWouldFindAlone) {
   s.BezPrekryvu = true;
   QImage probe(kW, kH, QImage::Format_ARGB32_Premultiplied);
   TQtCanvas canvas(&probe);
+  // Marked on one thread, and by three parts that share the marking.
+  TBandWorkers parts(3);
   size_t hidden = 0;
   for (const TView& v : kViews) {
     const TTuvaProjection cam = Camera(survey, v);
     TElements elements = survey.Elements;
-    TFramePlan alone, marked;
-    marked.Bands.resize(3);
+    TFramePlan alone, marked[2];
     const int cuts[] = {-1, kH / 3, kH / 2, kH - 1};
-    for (size_t b = 0; b < 3; ++b) {
-      marked.Bands[b].First = cuts[b] + 1;
-      marked.Bands[b].Last = cuts[b + 1];
+    for (TFramePlan& plan : marked) {
+      plan.Bands.resize(3);
+      for (size_t b = 0; b < 3; ++b) {
+        plan.Bands[b].First = cuts[b] + 1;
+        plan.Bands[b].Last = cuts[b + 1];
+      }
     }
     PlanFrame(alone, canvas, elements, survey.Bounds, cam, s);
-    PlanFrame(marked, canvas, elements, survey.Bounds, cam, s);
-    ASSERT_TRUE(marked.BandsMarked);
+    PlanFrame(marked[0], canvas, elements, survey.Bounds, cam, s);
+    PlanFrame(marked[1], canvas, elements, survey.Bounds, cam, s, &parts);
     ASSERT_FALSE(alone.BandsMarked);
-    for (const TBandMarks& band : marked.Bands) {
-      TRowPlan a, m;
-      PlanRows(alone, band.First, band.Last, a);
-      PlanRows(marked, band.First, band.Last, m);
-      ASSERT_EQ(a.Elements.size(), m.Elements.size()) << v.Hor << " rows " << band.First;
-      for (size_t i = 0; i < a.Elements.size(); ++i) {
-        EXPECT_EQ(a.Elements[i].Index, m.Elements[i].Index) << v.Hor << " at " << i;
-        EXPECT_EQ(a.Elements[i].LabelPass, m.Elements[i].LabelPass) << v.Hor << " at " << i;
+    for (const TFramePlan& plan : marked) {
+      ASSERT_TRUE(plan.BandsMarked);
+      for (const TBandMarks& band : plan.Bands) {
+        TRowPlan a, m;
+        PlanRows(alone, band.First, band.Last, a);
+        PlanRows(plan, band.First, band.Last, m);
+        ASSERT_EQ(a.Elements.size(), m.Elements.size()) << v.Hor << " rows " << band.First;
+        for (size_t i = 0; i < a.Elements.size(); ++i) {
+          EXPECT_EQ(a.Elements[i].Index, m.Elements[i].Index) << v.Hor << " at " << i;
+          EXPECT_EQ(a.Elements[i].LabelPass, m.Elements[i].LabelPass) << v.Hor << " at " << i;
+        }
+        ASSERT_EQ(a.Floor.size(), m.Floor.size()) << v.Hor << " rows " << band.First;
+        for (size_t i = 0; i < a.Floor.size(); ++i) {
+          EXPECT_EQ(a.Floor[i].A.X, m.Floor[i].A.X) << v.Hor << " at " << i;
+          EXPECT_EQ(a.Floor[i].B.Y, m.Floor[i].B.Y) << v.Hor << " at " << i;
+        }
+        // The marks add up, row by row, the rough cost the band's items
+        // would have told the split of the rows: each item's at its middle.
+        std::vector<double> work(static_cast<size_t>(kH), 0);
+        const auto add = [&](int top, int bottom, double cost) {
+          work[static_cast<size_t>(std::clamp((top + bottom) / 2, band.First, band.Last))] += cost;
+        };
+        for (const TPlannedElement& e : a.Elements)
+          if (!e.LabelPass) add(e.Top, e.Bottom, e.Work);
+        for (const TFloorSegment& f : a.Floor) add(f.Box.Top, f.Box.Bottom, kLineWork);
+        for (int row = band.First; row <= band.Last; ++row)
+          ASSERT_NEAR(plan.MarkedWork[static_cast<size_t>(row)], work[static_cast<size_t>(row)],
+                      1e-6)
+              << v.Hor << " row " << row;
+        if (&plan != &marked[0]) continue;
+        // What the labels hid: elements that reach these rows yet were left
+        // out.
+        size_t reaching = 0;
+        for (const TElementFootprint& f : alone.Footprints)
+          reaching += !f.Box.Empty() && RowsMeet(f.Box.Top, f.Box.Bottom, band.First, band.Last);
+        size_t drawn = 0;
+        for (const TPlannedElement& e : a.Elements) drawn += !e.LabelPass;
+        hidden += reaching - drawn;
       }
-      ASSERT_EQ(a.Floor.size(), m.Floor.size()) << v.Hor << " rows " << band.First;
-      for (size_t i = 0; i < a.Floor.size(); ++i) {
-        EXPECT_EQ(a.Floor[i].A.X, m.Floor[i].A.X) << v.Hor << " at " << i;
-        EXPECT_EQ(a.Floor[i].B.Y, m.Floor[i].B.Y) << v.Hor << " at " << i;
-      }
-      // What the labels hid: elements that reach these rows yet were left out.
-      size_t reaching = 0;
-      for (const TElementFootprint& f : alone.Footprints)
-        reaching += !f.Box.Empty() && RowsMeet(f.Box.Top, f.Box.Bottom, band.First, band.Last);
-      size_t drawn = 0;
-      for (const TPlannedElement& e : a.Elements) drawn += !e.LabelPass;
-      hidden += reaching - drawn;
     }
   }
   EXPECT_GT(hidden, 0u);  // else the test would prove little

@@ -29,6 +29,8 @@ inline constexpr float kLabelInk = 4;
 // cross a few runs of pixels. They guide the split of a frame among threads.
 inline constexpr float kLabelWork = 5, kWallWork = 2, kCrossWork = 0.2f, kLineWork = 1;
 
+// An item a band draws. An element a marked band found spans the band's rows
+// and carries no work: the plan's MarkedWork holds it by row.
 struct TPlannedElement {
   int32_t Index;        // position in the frame's depth order
   int32_t Top, Bottom;  // canvas rows it may touch, both included

@@ -109,8 +109,7 @@ void TBandedPainter::CountRowWork() {
     for (size_t row = first; row <= last; ++row)
       FRowWork[row] = kRowWork + (marked ? FPlan.MarkedWork[row] : 0);
     const auto add = [&](int top, int bottom, double work) {
-      const int row = std::clamp((top + bottom) / 2, band.First, band.Last);
-      FRowWork[static_cast<size_t>(row)] += work;
+      FRowWork[static_cast<size_t>(WorkRow(top, bottom, band.First, band.Last))] += work;
     };
     for (const TPlannedElement& e : band.Rows.Elements)
       if (e.Work > 0) add(e.Top, e.Bottom, e.Work);

@@ -57,15 +57,14 @@ void RadixSortByDepth(const std::vector<TDepthPlace>& pairs, std::vector<TDepthP
   counts.assign(static_cast<size_t>(kPasses) * kDigits, 0);
   items.resize(n);
   swap.resize(n);
-  for (size_t i = 0; i < n; ++i) {
-    const uint32_t key = OrderedFloatBits(pairs[i].Depth);
-    items[i] = uint64_t{key} << 32 | i;
-    for (int pass = 0; pass < kPasses; ++pass)
-      ++counts[static_cast<size_t>(pass) * kDigits + ((key >> (pass * kBits)) & (kDigits - 1))];
-  }
   const auto digit = [](uint64_t item, int pass) {
     return static_cast<uint32_t>(item >> (32 + pass * kBits)) & (kDigits - 1);
   };
+  for (size_t i = 0; i < n; ++i) {
+    items[i] = uint64_t{OrderedFloatBits(pairs[i].Depth)} << 32 | i;
+    for (int pass = 0; pass < kPasses; ++pass)
+      ++counts[static_cast<size_t>(pass) * kDigits + digit(items[i], pass)];
+  }
   for (int pass = 0; pass < kPasses; ++pass) {
     uint32_t* count = counts.data() + static_cast<size_t>(pass) * kDigits;
     if (count[digit(items.front(), pass)] == n) continue;

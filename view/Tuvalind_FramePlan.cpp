@@ -229,8 +229,7 @@ void MarkRecords(TFramePlan& plan, size_t first, size_t end, std::vector<double>
     return meets(band, box) && !band.Mask.Covered(InRows(box, band.First, band.Last));
   };
   const auto count = [&work](const TBandMarks& band, const TPixelBox& box, float cost) {
-    const int row = std::clamp((box.Top + box.Bottom) / 2, band.First, band.Last);
-    work[static_cast<size_t>(row)] += cost;
+    work[static_cast<size_t>(WorkRow(box.Top, box.Bottom, band.First, band.Last))] += cost;
   };
   for (size_t r = first; r < end; ++r) {
     const TMarkItem& item = plan.MarkItems[r];

@@ -9,6 +9,7 @@
 // where those did not need the depth order.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -142,4 +143,11 @@ void PlanRows(const TFramePlan& plan, int first, int last, TRowPlan& rows);
 // first..last (both included).
 inline bool RowsMeet(int32_t top, int32_t bottom, int first, int last) {
   return bottom >= first && top <= last;
+}
+
+// The row of the band first..last where the rough cost of an item covering
+// rows top..bottom is counted, for the split of the rows among bands: the
+// band's row nearest the item's middle.
+inline int WorkRow(int32_t top, int32_t bottom, int first, int last) {
+  return std::clamp((top + bottom) / 2, first, last);
 }
